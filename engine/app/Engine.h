@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Overlay;
+class Platform;
+
+/// Owns the services behind director(), store(), files() and audio(), and drives them. There is one at a time.
+class Engine {
+public:
+    struct Folders {
+        std::string assets;
+        std::string writable; ///< Must exist.
+    };
+
+    /// The platform must outlive the engine.
+    Engine(Platform& platform, Folders folders);
+    /// Frees the scenes while the services still stand.
+    ~Engine();
+
+    /// Runs the application's launch handler and puts its first scene on stage.
+    bool launch(Application& application);
+
+    /// One turn of the real-time loop: delivers input, takes the steps that are due, draws if the picture has changed,
+    /// and sleeps until the next step. A stall is never made up for. False once the program has ended, by which time
+    /// the store is synced.
+    bool runFrame();
+
+    /// Delivers pending input and takes exactly one step, whatever the time, without drawing.
+    void step();
+    /// Records the picture and shows it, unless it is the one already shown.
+    void draw();
+
+    Overlay& overlay();
+};
+
+} // namespace engine

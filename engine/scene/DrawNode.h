@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Plain shapes, given in the node's own space.
+class DrawNode : public Node {
+public:
+    /// A line that reaches `radius` to either side.
+    void drawSegment(Vec2 from, Vec2 to, float radius, Color color);
+    void drawRoundedRect(const Rect& rect, float cornerRadius, Color color);
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) override;
+};
+
+} // namespace engine

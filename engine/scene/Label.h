@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/text/Font.h"
+
+#include <string>
+
+namespace engine {
+
+/// White text, anchored at its centre and rasterised for its size on screen, whatever the scales above it.
+///
+/// A box of (0, h) does not wrap: the content is as wide as the text, and the text is centred in h. A box of (w, h)
+/// wraps at w and is w wide. No box is the text's own size. Blanks at the ends count and line feeds break. The content
+/// size is right at once after any change.
+class Label : public Node {
+public:
+    Label(std::string_view text, Font font, Size box = {}, TextAlign align = TextAlign::Centre);
+
+    const std::string& getString() const;
+    void setString(std::string_view text);
+    const Font& getFont() const;
+    void setFontSize(float size);
+    void setBox(Size box);
+    void setAlignment(TextAlign align);
+    /// The shadow fades with the label.
+    void enableShadow(Color color, Vec2 offset);
+
+    /// Sets this and every later text in a smaller size where it would not fit `room` (in the label's own units; a side
+    /// of 0 is unlimited). Wrapped text also shrinks rather than break inside a word.
+    void shrinkToFit(Size room);
+    /// Centres the inked part of the text in the content, not its line: for a lone letter on a tile.
+    void setCentredOnInk(bool centred);
+    /// The inked part of the text, in the label's own space.
+    Rect getInkBox() const;
+    /// How many characters no font has a glyph for.
+    int countMissingGlyphs() const;
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) override;
+};
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Label;
+
+/// A button of a Menu, anchored at its centre. Its hit area is its content under its full transform, not its children.
+/// Its opacity reaches its own images and children, its tint everything under it.
+class MenuItem : public Node {
+public:
+    using Handler = std::function<void(MenuItem& item)>;
+
+    explicit MenuItem(Handler onPressed);
+
+    bool isEnabled() const;
+    virtual void setEnabled(bool enabled);
+    bool isSelected() const;
+    void setHandler(Handler onPressed);
+
+    /// The menu calls these two, always as a pair, as a touch comes onto the item and leaves it.
+    virtual void selected();
+    virtual void unselected();
+    /// Runs the handler, if the item is enabled.
+    void activate();
+};
+
+/// An item made of one node for each of its states, any of which may be null. It is the size of the normal one, and
+/// all are laid with their bottom-left corner on its own, at z 0.
+class MenuItemSprite : public MenuItem {
+public:
+    MenuItemSprite(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled, Handler onPressed);
+
+    Node* getNormalImage() const;
+    Node* getSelectedImage() const;
+    Node* getDisabledImage() const;
+    void setNormalImage(Ref<Node> image);
+    void setSelectedImage(Ref<Node> image);
+    void setDisabledImage(Ref<Node> image);
+
+    void setEnabled(bool enabled) override;
+    void selected() override;
+    void unselected() override;
+};
+
+/// An item made of two pictures; an empty name gives no picture.
+class MenuItemImage : public MenuItemSprite {
+public:
+    MenuItemImage(std::string_view normal, std::string_view selected, Handler onPressed);
+};
+
+/// A text that acts as a button, and swells a little while it is pressed.
+class MenuItemLabel : public MenuItem {
+public:
+    MenuItemLabel(Ref<Label> label, Handler onPressed);
+
+    void selected() override;
+    void unselected() override;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The read-only assets and the player's writable folder.
+class Files {
+public:
+    Files(std::string assetFolder, std::string writableFolder);
+
+    std::string assetPath(std::string_view name) const;
+    std::string writablePath(std::string_view name) const;
+
+    std::optional<std::string> readAsset(std::string_view name) const;
+    std::optional<std::string> readDocument(std::string_view name) const;
+    /// Replaces a file of the writable folder; see writeFileSafely().
+    bool writeDocument(std::string_view name, std::string_view content) const;
+};
+
+/// The running engine's files.
+Files& files();
+
+/// The whole file, or nothing if it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Writes a temporary file, checks, syncs and renames it. On any failure the old file stays and the failure is logged.
+bool writeFileSafely(const std::string& path, std::string_view content);
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Settings that outlive the process, in an SQLite file.
+///
+/// A set is in memory only, and seen by the next get. An absent key reads false, 0 or empty, and a key may change type.
+class Store {
+public:
+    /// A damaged file is moved aside and the store starts empty. If none can be opened, it works in memory and says so.
+    explicit Store(std::string path);
+    /// Does not flush: what was not flushed is lost, as in a crash.
+    ~Store();
+
+    bool getBool(std::string_view key) const;
+    int getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    /// Commits all pending keys in one transaction, so that they survive a kill. It never waits for the disk. Keys that
+    /// could not be written stay pending.
+    void flush();
+    /// Flushes and waits for the disk, so that everything survives a power cut too.
+    void sync();
+};
+
+/// The running engine's store.
+Store& store();
+
+} // namespace engine
