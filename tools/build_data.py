@@ -106,7 +106,7 @@ def translation_table():
     table = {tag: {} for tag in read_texts(ASSETS / "texts" / "english.txt")}
     for language in PUZZLE_COUNTS:
         path = ASSETS / "texts" / f"{language.lower()}.txt"
-        texts = read_texts(path if path.exists() else path.with_name("english.txt"))
+        texts = read_texts(path)
         if missing := [tag for tag in table if tag not in texts]:
             raise SourceError(path, f"no text for {', '.join(missing)}")
         if unknown := [tag for tag in texts if tag not in table]:
