@@ -18,6 +18,10 @@ public:
     std::optional<std::string> readDocument(std::string_view name) const;
     /// Replaces a file of the writable folder; see writeFileSafely().
     bool writeDocument(std::string_view name, std::string_view content) const;
+
+private:
+    std::string m_assetFolder;
+    std::string m_writableFolder;
 };
 
 /// The running engine's files.

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/storage/StoredValue.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class SettingsFile;
 
 /// Settings that outlive the process, in an SQLite file.
 ///
@@ -30,6 +35,15 @@ public:
     void flush();
     /// Flushes and waits for the disk, so that everything survives a power cut too.
     void sync();
+
+private:
+    void set(std::string_view key, StoredValue value);
+    template <class Number>
+    Number getNumber(std::string_view key) const;
+
+    std::unique_ptr<SettingsFile> m_file;
+    StoredValues m_values;
+    StoredValues m_pending;
 };
 
 /// The running engine's store.

@@ -1,0 +1,179 @@
+#include "engine/storage/SettingsFile.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+// A commit appends to the write-ahead log, which a killed process leaves intact. SQLite waits for the disk only when it
+// starts a log or folds it back into the file; both are kept for the launch and for sync(). The exclusive lock does
+// away with the shared-memory file, so that a full disk can still be read.
+constexpr const char* SetUp = "PRAGMA locking_mode = EXCLUSIVE;"
+                              "PRAGMA journal_mode = WAL;"
+                              "PRAGMA synchronous = NORMAL;"
+                              "PRAGMA wal_autocheckpoint = 0;"
+                              "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);";
+
+std::string textAt(sqlite3_stmt* row, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+StoredValue valueAt(sqlite3_stmt* row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    default: return textAt(row, column);
+    }
+}
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text)
+{
+    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value)
+{
+    if (const int* whole = std::get_if<int>(&value))
+        sqlite3_bind_int(statement, index, *whole);
+    else if (const float* real = std::get_if<float>(&value))
+        sqlite3_bind_double(statement, index, *real);
+    else
+        bindText(statement, index, std::get<std::string>(value));
+}
+
+} // namespace
+
+void SettingsFile::Closer::operator()(sqlite3* database) const
+{
+    sqlite3_close(database);
+}
+
+void SettingsFile::Closer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
+
+StoredValues SettingsFile::load()
+{
+    StoredValues values;
+    bool opened = open(values);
+    if (!opened && isDamaged()) {
+        moveAside();
+        opened = open(values);
+    }
+    if (!opened) {
+        logError("cannot open %s (%s); settings will not be saved", m_path.c_str(), sqlite3_errmsg(m_database.get()));
+        m_database.reset();
+        return {};
+    }
+    return values;
+}
+
+bool SettingsFile::open(StoredValues& values)
+{
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(m_path.c_str(), &database);
+    m_database.reset(database);
+    if (status != SQLITE_OK || !execute(SetUp) || !readAll(values))
+        return false;
+    sync();
+    return true;
+}
+
+bool SettingsFile::readAll(StoredValues& values)
+{
+    values.clear();
+    const Statement select = prepare("SELECT key, value FROM settings");
+    if (!select)
+        return false;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(select.get())) == SQLITE_ROW)
+        values[textAt(select.get(), 0)] = valueAt(select.get(), 1);
+    if (status != SQLITE_DONE)
+        return false;
+
+    // A damaged index would not show in the reading above, but would make every write fail.
+    const Statement check = prepare("PRAGMA integrity_check(1)");
+    return check && sqlite3_step(check.get()) == SQLITE_ROW && textAt(check.get(), 0) == "ok";
+}
+
+bool SettingsFile::isDamaged() const
+{
+    // SQLITE_OK here is a failed integrity check, and SQLITE_ERROR a table of another shape.
+    const int status = sqlite3_errcode(m_database.get());
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_OK;
+}
+
+void SettingsFile::moveAside()
+{
+    m_database.reset();
+    const std::string aside = m_path + ".damaged";
+    std::rename(m_path.c_str(), aside.c_str());
+    std::rename((m_path + "-wal").c_str(), (aside + "-wal").c_str());
+    logError("%s is damaged; it was moved to %s", m_path.c_str(), aside.c_str());
+}
+
+bool SettingsFile::commit(const StoredValues& values)
+{
+    if (!m_database)
+        return false;
+    if (execute("BEGIN") && writeAll(values) && execute("COMMIT")) {
+        m_failing = false;
+        return true;
+    }
+    reportFailure("save");
+    execute("ROLLBACK");
+    return false;
+}
+
+bool SettingsFile::writeAll(const StoredValues& values)
+{
+    const Statement upsert = prepare("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    if (!upsert)
+        return false;
+    for (const auto& [key, value] : values) {
+        bindText(upsert.get(), 1, key);
+        bindValue(upsert.get(), 2, value);
+        if (sqlite3_step(upsert.get()) != SQLITE_DONE)
+            return false;
+        sqlite3_reset(upsert.get());
+    }
+    return true;
+}
+
+void SettingsFile::sync()
+{
+    // The idle write starts the next log now, so that no later commit has to.
+    if (m_database && !execute("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version = 1"))
+        reportFailure("sync");
+}
+
+bool SettingsFile::execute(const char* sql)
+{
+    return sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+SettingsFile::Statement SettingsFile::prepare(const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(m_database.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+void SettingsFile::reportFailure(const char* what)
+{
+    if (!m_failing)
+        logError("cannot %s %s: %s", what, m_path.c_str(), sqlite3_errmsg(m_database.get()));
+    m_failing = true;
+}
+
+} // namespace engine

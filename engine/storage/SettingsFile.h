@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/storage/StoredValue.h"
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The SQLite file behind the Store.
+class SettingsFile {
+public:
+    explicit SettingsFile(std::string path);
+
+    /// Opens the file and reads all of it. A damaged one is moved aside; one that cannot be opened is reported.
+    StoredValues load();
+    /// Writes all of the values or none, without waiting for the disk.
+    bool commit(const StoredValues& values);
+    /// Waits until everything committed is on the disk.
+    void sync();
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    bool open(StoredValues& values);
+    bool readAll(StoredValues& values);
+    bool isDamaged() const;
+    void moveAside();
+    bool writeAll(const StoredValues& values);
+    bool execute(const char* sql);
+    Statement prepare(const char* sql);
+    void reportFailure(const char* what);
+
+    std::string m_path;
+    std::unique_ptr<sqlite3, Closer> m_database;
+    bool m_failing = false; ///< A run of failures is reported once.
+};
+
+} // namespace engine
