@@ -3,9 +3,11 @@
 
 import argparse
 import json
-import struct
 import subprocess
 import sys
+import tempfile
+import wave
+from array import array
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
@@ -16,10 +18,13 @@ MP3_FRAME_SAMPLES = 1152
 
 
 def encode(samples: list[float], target: Path, *options: str) -> None:
-    pcm = struct.pack(f"<{len(samples)}h", *(round(sample * 32767) for sample in samples))
-    kilohertz = str(synth.SAMPLE_RATE / 1000)
-    raw_mono = ["-r", "-s", kilohertz, "--bitwidth", "16", "--signed", "--little-endian", "-m", "m"]
-    subprocess.run(["lame", "--quiet", *raw_mono, "-b", "128", *options, "-", target], input=pcm, check=True)
+    with tempfile.NamedTemporaryFile(suffix=".wav") as source:
+        with wave.open(source.name, "wb") as wav:
+            wav.setnchannels(1)
+            wav.setsampwidth(2)
+            wav.setframerate(synth.SAMPLE_RATE)
+            wav.writeframes(array("h", (round(sample * 32767) for sample in samples)))
+        subprocess.run(["lame", "--quiet", "-b", "128", *options, source.name, target], check=True)
 
 
 def build(sound: dict, instruments: dict, target: Path) -> None:
