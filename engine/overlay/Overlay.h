@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Canvas;
+struct InputEvent;
+
 /// A modal dialog over the game.
 struct Sheet {
     std::string title;
@@ -27,6 +30,13 @@ public:
     bool isSheetUp() const;
     /// Once for each press: the index of the button, or Cancelled for the back key. The sheet stays up.
     std::optional<int> takeSheetChoice();
+
+    // Driven by the engine.
+
+    void step(float dt);
+    /// True when the overlay took the event.
+    bool handle(const InputEvent& event);
+    void draw(Canvas& canvas);
 };
 
 } // namespace engine

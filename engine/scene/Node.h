@@ -12,6 +12,7 @@
 namespace engine {
 
 class Canvas;
+class Scene;
 
 /// A member of the scene graph. A plain node draws nothing, has size zero, and scales and turns about its position.
 ///
@@ -43,6 +44,8 @@ public:
     Node* getChildByTag(int tag) const;
     /// Whether the node is in a running scene. An incoming scene runs from the start of its transition.
     bool isRunning() const;
+    /// The running scene that the node is in, if any.
+    Scene* getScene() const;
 
     void place(const Placement& placement);
     int getTag() const;
@@ -130,8 +133,48 @@ protected:
     /// Draws the node's own content, which spans (0, 0) to its content size.
     virtual void draw(Canvas& canvas, const DrawState& state);
 
+    /// What visit() draws this node with.
+    DrawState getDrawState(const DrawState& parent) const;
+    /// The node has just left its running scene. An override must leave the tree as it is.
+    virtual void onLeaveScene();
+    /// Makes the node as large as the design area and places it by its bottom-left corner; the anchor, now in the
+    /// middle, is only what it scales and turns about.
+    void coverDesignArea();
+    /// Makes this node's tint and opacity multiply into everything under it.
+    void passLooksDown();
+
 private:
+    friend class InputRouter;
+    friend class SceneSwitcher;
+
     void adopt(Ref<Node> child, const Placement& placement);
+    void insertChild(Ref<Node> child);
+    Ref<Node> extractChild(const Node& child);
+    void enterScene(Scene& scene);
+    void cleanUp();
+
+    Node* m_parent = nullptr;
+    Scene* m_scene = nullptr;
+    std::vector<Ref<Node>> m_children;
+    int m_childrenAdded = 0;
+    int m_arrival = 0; ///< Orders siblings of equal z.
+    int m_z = 0;
+    int m_tag = NoTag;
+
+    Vec2 m_position;
+    Vec2 m_anchor;
+    Size m_contentSize;
+    Scale m_scale;
+    float m_rotation = 0;
+    bool m_placedByCorner = false;
+
+    Color m_color; ///< The tint, with the opacity as its alpha.
+    bool m_visible = true;
+    bool m_passesLooksDown = false;
+
+    bool m_touchEnabled = false;
+    bool m_touchBlocked = false;
+    bool m_keyEnabled = false;
 };
 
 } // namespace engine
