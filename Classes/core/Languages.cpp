@@ -1,0 +1,28 @@
+#include "core/Languages.h"
+
+#include <algorithm>
+
+namespace quillo {
+
+std::string Language::levelKey() const
+{
+    return "LEVEL_" + std::string(keyName);
+}
+
+const Language* findLanguage(std::string_view key)
+{
+    const auto* found = std::ranges::find(Languages, key, &Language::key);
+    return found == Languages.end() ? nullptr : found;
+}
+
+const Language* currentLanguage()
+{
+    return findLanguage(me_Language);
+}
+
+bool languageIs(std::initializer_list<std::string_view> keys)
+{
+    return std::ranges::find(keys, me_Language) != keys.end();
+}
+
+} // namespace quillo

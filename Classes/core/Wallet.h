@@ -1,0 +1,20 @@
+#pragma once
+
+// The coin balance. Whatever else belongs to a payment, such as the flag that marks an offer as used, is set in the
+// store first, so that both go out in the one flush made here.
+
+namespace quillo {
+
+inline constexpr int HintPrice = 50;
+inline constexpr int SkipPrice = 100;
+inline constexpr int RevivePrice = 25;
+inline constexpr int LevelUpReward = 10;
+inline constexpr int VideoReward = 50;
+
+/// Changes the balance, stores it and flushes. For a screen, which then refreshes its own label.
+void addCoins(int amount);
+
+/// A pop-up's reward: addCoins(), then the event "UpdateCoins", then the achievement event "Coins".
+void creditCoins(int amount);
+
+} // namespace quillo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/popup/ResultNames.h"
+#include "core/ui/Labels.h"
+#include "core/ui/Layout.h"
+
+namespace quillo {
+
+/// The base of every dialog. A pop-up is built whole in its constructor, and reports what the player chose by setting
+/// its result name and calling back. It never removes itself.
+///
+///     ExitPopUp::ExitPopUp(Callback onResult) : PopUp(std::move(onResult))
+///     {
+///         addPanel(DesignCentre, 776);
+///         addHeader(864, translate("Exit"));
+///         addCloseButton(864);
+///         addButton(getButtonMade(reporter(YesTag, result::Yes)), {.at = {250, 400}, .tag = YesTag});
+///     }
+class PopUp : public Node {
+public:
+    /// The scale of a pop-up that slides in, on a 3:4 frame.
+    static constexpr float OpenScale = 1.05;
+
+    std::string_view getResultName() const { return m_resultName; }
+    /// Whether a result that ends the pop-up has been reported, or the pop-up is being closed from outside.
+    bool isLatched() const { return m_latched; }
+    /// Called as the pop-up starts to leave: from then on it takes no touch and reports nothing.
+    virtual void onClosing();
+
+    /// The handler of the buttons that end the pop-up: clicks, latches and reports the result named for the sender's
+    /// tag. An unknown tag reports "None" and does not latch.
+    virtual void OnButtonPressed(MenuItem& sender);
+    /// Asks the host to lay a native ad over the place given to setNativeAdCentre(), if any, or to take it away.
+    virtual void setNativeAdsVisible(bool visible);
+    /// The dialog in the pop-up's own space; a tap outside it may close the pop-up.
+    virtual Rect getPopUpContentRect() const;
+
+protected:
+    static constexpr int CloseTag = 1;
+    static constexpr float PanelWidth = 549.952;
+
+    /// `origin` is the design point on which the open pop-up stands: (0, 0) for one that fills the screen.
+    explicit PopUp(Callback onResult, Vec2 origin = DesignCentre);
+
+    // Layout. Positions given to these are design points.
+
+    Vec2 toLocal(Vec2 designPoint) const { return designPoint - m_origin; }
+    Placement toLocal(Placement placement) const;
+
+    template <class T>
+    T* add(Ref<T> child, const Placement& placement)
+    {
+        return addChild(std::move(child), toLocal(placement));
+    }
+    /// Adds a button to m_pMenu.
+    template <class T>
+    T* addButton(Ref<T> button, const Placement& placement)
+    {
+        return m_pMenu->addChild(std::move(button), toLocal(placement));
+    }
+
+    /// The dialog's ground, which also becomes its content rectangle.
+    Sprite* addPanel(Vec2 centre, float height);
+    /// The header band with its title, which is kept clear of the close button.
+    Label* addHeader(float y, std::string_view title, float size = 40);
+    /// The cross at the right end of a header; it reports "Close".
+    MenuItem* addCloseButton(float y, int tag = CloseTag);
+    /// A translucent band across the panel, `scaleY` plain squares high.
+    Sprite* addBand(float y, float scaleY);
+    /// A band with the next game tip.
+    Label* addTipsBox(float y);
+    void setContentRect(const Rect& rect) { m_contentRect = rect; }
+    void setNativeAdCentre(Vec2 designPoint) { m_nativeAdCentre = designPoint; }
+
+    // Results. Names are the constants of ResultNames.h.
+
+    /// Names the result of a tag and gives OnButtonPressed() as a handler, for a button that gets that tag.
+    MenuItem::Handler reporter(int tag, std::string_view resultName);
+    /// Latches and reports. Does nothing once latched.
+    void closeWith(std::string_view resultName);
+    /// Reports without latching.
+    void report(std::string_view resultName);
+
+    /// While the host has a request, the menu is off and neither the back key nor an outside tap closes the pop-up.
+    void setWaitingForHost(bool waiting);
+
+    Menu* m_pMenu = nullptr; ///< At z 2.
+
+private:
+    Callback m_onResult;
+    Vec2 m_origin;
+    Rect m_contentRect;
+    std::optional<Vec2> m_nativeAdCentre;
+    std::vector<std::pair<int, std::string_view>> m_resultOfTag;
+    std::string_view m_resultName = result::None;
+    bool m_latched = false;
+};
+
+} // namespace quillo
