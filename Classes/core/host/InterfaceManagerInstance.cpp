@@ -1,6 +1,7 @@
 #include "core/host/InterfaceManagerInstance.h"
 
 #include "core/Singleton.h"
+#include "core/host/AndroidInterfaceManager.h"
 
 namespace quillo {
 
@@ -8,7 +9,7 @@ namespace {
 InterfaceManagerInstance* instance = nullptr;
 } // namespace
 
-InterfaceManagerInstance::InterfaceManagerInstance() : m_interfaceManager(std::make_unique<InterfaceManager>()) {}
+InterfaceManagerInstance::InterfaceManagerInstance() : m_interfaceManager(std::make_unique<AndroidInterfaceManager>()) {}
 
 InterfaceManagerInstance* InterfaceManagerInstance::getInstance()
 {

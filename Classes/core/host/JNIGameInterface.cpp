@@ -1,0 +1,11 @@
+#include "core/host/JNIGameInterface.h"
+
+namespace quillo {
+
+JNIGameInterface* JNIGameInterface::sharedInapp()
+{
+    static JNIGameInterface instance;
+    return &instance;
+}
+
+} // namespace quillo
