@@ -1,0 +1,6 @@
+package quillo.host;
+
+/** Where answers go. */
+interface Game {
+    void deliver(Answer answer);
+}

@@ -1,0 +1,49 @@
+package quillo.host;
+
+import engine.NativeEngine;
+import java.io.File;
+
+/**
+ * Loads the game and runs its loop. The launcher passes the folders and the options as system properties.
+ *
+ * <p>The host uses no lambdas: the first one would add tens of milliseconds to every start.
+ */
+public final class Main {
+    private Main() {}
+
+    public static void main(String[] arguments) {
+        System.exit(loadLibrary() && play() ? 0 : 1);
+    }
+
+    private static boolean loadLibrary() {
+        try {
+            System.load(System.getProperty("quillo.library"));
+            return true;
+        } catch (UnsatisfiedLinkError error) {
+            Problems.report("cannot load the game", error);
+            return false;
+        }
+    }
+
+    private static boolean play() {
+        String assets = System.getProperty("quillo.assets");
+        String data = System.getProperty("quillo.data");
+        Host host = new Host(new File(data, "host"), !Boolean.getBoolean("quillo.offline"), new WindowScreen(),
+                             new NativeGame(), new HostLog(System.getProperty("quillo.log")));
+        HostActivity.serve(host);
+
+        NativeEngine.setVerbose(Boolean.getBoolean("quillo.verbose"));
+        String seed = System.getProperty("quillo.seed");
+        if (seed != null) {
+            NativeEngine.seed(Long.parseUnsignedLong(seed));
+        }
+
+        boolean started = NativeEngine.start(assets, data, assets + "/AppIcon.png", Integer.getInteger("quillo.width", 0),
+                                             Integer.getInteger("quillo.height", 0));
+        while (started && NativeEngine.runFrame() && !host.exitRequested) {
+            host.afterFrame(System.nanoTime() / 1_000_000);
+        }
+        NativeEngine.stop();
+        return started;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Options.h"
+
+#include <filesystem>
+
+namespace launcher {
+
+/// Replaces this process with a JVM that runs the host. It returns only when that fails, having logged why.
+void becomeHost(const Options& options, const std::filesystem::path& installation, const std::filesystem::path& data);
+
+} // namespace launcher

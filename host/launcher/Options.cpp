@@ -1,0 +1,102 @@
+#include "Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace launcher {
+
+namespace {
+
+constexpr int SmallestSide = 120;
+constexpr int LargestSide = 8192;
+
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text)
+{
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end())
+        return std::nullopt;
+    return number;
+}
+
+void readSize(std::string_view value, Options& options)
+{
+    const std::size_t cross = value.find('x');
+    if (cross != std::string_view::npos) {
+        options.width = parseNumber<int>(value.substr(0, cross)).value_or(0);
+        options.height = parseNumber<int>(value.substr(cross + 1)).value_or(0);
+    }
+    if (cross == std::string_view::npos || options.width < SmallestSide || options.height <= options.width ||
+        options.height > LargestSide)
+        options.problem = "--size needs a portrait size such as 600x800, with sides from " +
+                          std::to_string(SmallestSide) + " to " + std::to_string(LargestSide);
+}
+
+void readSeed(std::string_view value, Options& options)
+{
+    options.seed = parseNumber<std::uint64_t>(value);
+    if (!options.seed)
+        options.problem = "--seed needs a whole number, 0 or more";
+}
+
+void readHostLog(std::string_view value, Options& options)
+{
+    options.hostLog = value;
+    if (value.empty())
+        options.problem = "--host-log needs a file name";
+}
+
+} // namespace
+
+Options parseOptions(std::span<char* const> arguments)
+{
+    Options options;
+    for (std::size_t next = 0; next < arguments.size() && options.problem.empty();) {
+        const std::string_view argument = arguments[next++];
+        const std::string_view name = argument.substr(0, argument.find('='));
+        const auto takeValue = [&]() -> std::string_view {
+            if (name != argument)
+                return argument.substr(name.size() + 1);
+            return next < arguments.size() ? arguments[next++] : "";
+        };
+
+        if (argument == "--help")
+            options.command = Options::Command::ShowHelp;
+        else if (argument == "--version")
+            options.command = Options::Command::ShowVersion;
+        else if (argument == "--offline")
+            options.offline = true;
+        else if (argument == "--verbose")
+            options.verbose = true;
+        else if (name == "--size")
+            readSize(takeValue(), options);
+        else if (name == "--seed")
+            readSeed(takeValue(), options);
+        else if (name == "--host-log")
+            readHostLog(takeValue(), options);
+        else
+            options.problem = "unknown option '" + std::string(argument) + "'; see quillo --help";
+    }
+    return options;
+}
+
+const char* helpText()
+{
+    return R"(Usage: quillo [OPTION]...
+Make four-letter words, in English and ten Indian languages.
+
+  --size WxH       open the window at this portrait size, such as 600x800
+  --offline        play as if there were no connection
+  --seed N         make every shuffle and draw repeatable
+  --host-log FILE  append the game's requests and their answers to FILE
+  --verbose        print the game's log
+  --version        print the version and exit
+  --help           print this help and exit
+
+Click or drag across the letters to spell a word. Escape goes back.
+Your progress is kept in $XDG_DATA_HOME/quillo (~/.local/share/quillo).
+)";
+}
+
+} // namespace launcher
