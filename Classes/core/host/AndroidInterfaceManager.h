@@ -75,7 +75,10 @@ public:
     bool isFreeHintAvailable() override { return m_bFreeHintAvailable = jni().isFreeHintAvailableJNI(); }
     bool isVideoAdsAvailable() override { return m_bVideoAdsAvailable = jni().isVideoAdsAvailableJNI(); }
     bool isInternetConnected() override { return m_bInternetConnected = jni().isInternetConnectedJNI(); }
-    bool isPromotionOfferAvailable() override { return m_bPromotionOfferAvailable = jni().isPromotionOfferAvailableJNI(); }
+    bool isPromotionOfferAvailable() override
+    {
+        return m_bPromotionOfferAvailable = jni().isPromotionOfferAvailableJNI();
+    }
     int getInboxMessageCount() override { return m_iInboxMessageCount = jni().getInboxMessageCountJNI(); }
     double getTimeStamp() override { return m_dTimeStamp = jni().getTimeStampJNI(); }
 

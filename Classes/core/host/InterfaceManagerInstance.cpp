@@ -9,7 +9,8 @@ namespace {
 InterfaceManagerInstance* instance = nullptr;
 } // namespace
 
-InterfaceManagerInstance::InterfaceManagerInstance() : m_interfaceManager(std::make_unique<AndroidInterfaceManager>()) {}
+InterfaceManagerInstance::InterfaceManagerInstance() : m_interfaceManager(std::make_unique<AndroidInterfaceManager>())
+{}
 
 InterfaceManagerInstance* InterfaceManagerInstance::getInstance()
 {
