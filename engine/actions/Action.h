@@ -18,6 +18,8 @@ public:
     virtual void start(Node& target) = 0;
     /// Brings the target to its state `time` seconds after the start. An ease may overshoot either end.
     virtual void seek(Node& target, double time) = 0;
+    /// Brings the target to its final state. Called once, in place of the last seek().
+    virtual void finish(Node& target);
 };
 
 /// An animation of fixed length that is a function of its progress.

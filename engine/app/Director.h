@@ -1,26 +1,21 @@
 #pragma once
 
+#include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 
 #include <string>
 
 namespace engine {
 
-/// How one scene gives way to the next.
-struct Transition {
-    enum class Kind { Cut, SlideFromLeft, SlideFromRight, CrossFade };
-
-    Kind kind = Kind::Cut;
-    float seconds = 0;
-
-    static constexpr Transition slideFromLeft(float time) { return {Kind::SlideFromLeft, time}; }
-    static constexpr Transition slideFromRight(float time) { return {Kind::SlideFromRight, time}; }
-    static constexpr Transition crossFade(float time) { return {Kind::CrossFade, time}; }
-};
+class Platform;
 
 /// Runs one scene at a time in a window, in fixed steps.
 class Director {
 public:
+    explicit Director(Platform& platform);
+    ~Director();
+
     bool hasView() const;
     /// Opens the window. A failure is logged.
     bool openView(std::string_view title);
@@ -36,6 +31,7 @@ public:
     Scene* getRunningScene() const;
     /// Takes effect at the end of the frame. Of two replacements the last wins, and an outgoing scene cannot replace
     /// the scene again. From here to the end of the transition no touch or key is delivered; custom events are.
+    /// The first scene of all starts at once.
     void replaceScene(Ref<Scene> scene, Transition transition = {});
     /// Whether a replacement is pending or its transition is running.
     bool isChangingScene() const;
@@ -43,7 +39,7 @@ public:
     /// While stopped, no step is taken, and the time is not made up later.
     void stopAnimation();
     void startAnimation();
-    /// Ends the program at the end of the frame.
+    /// Ends the program at the end of the frame, after the application's background handler.
     void end();
     bool hasEnded() const;
 
@@ -53,6 +49,23 @@ public:
 
     /// Hands the address to the desktop's opener.
     void openUrl(std::string_view url);
+
+private:
+    friend class Engine;
+    struct Capture;
+
+    void step();
+    void write(const Capture& capture);
+    void dropCaptures();
+
+    Platform& m_platform;
+    SurfaceAttributes m_surface;
+    Size m_designSize{768, 1024};
+    float m_stepInterval = 1.0F / 60;
+    bool m_hasView = false;
+    bool m_animating = true;
+    bool m_ended = false;
+    std::vector<Capture> m_captures;
 };
 
 /// The running engine's director.

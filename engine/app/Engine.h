@@ -3,12 +3,16 @@
 #include "engine/app/Application.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 
+class Canvas;
 class Overlay;
 class Platform;
+struct InputEvent;
+struct Services;
 
 /// Owns the services behind director(), store(), files() and audio(), and drives them. There is one at a time.
 class Engine {
@@ -37,6 +41,25 @@ public:
     void draw();
 
     Overlay& overlay();
+
+private:
+    void deliverInput();
+    void handle(const InputEvent& event);
+    void takeDueSteps();
+    void advance();
+    void enterBackground();
+    void enterForeground();
+    void shutDown();
+
+    Platform& m_platform;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<Overlay> m_overlay;
+    Application* m_application = nullptr;
+    std::unique_ptr<Canvas> m_shown;
+    std::unique_ptr<Canvas> m_recorded;
+    bool m_pictureIsUp = false; ///< Whether the window still holds m_shown.
+    bool m_inBackground = false;
+    std::optional<double> m_nextStep; ///< On the platform's clock.
 };
 
 } // namespace engine

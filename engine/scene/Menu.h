@@ -20,6 +20,17 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+
+protected:
+    void onLeaveScene() override;
+
+private:
+    /// The frontmost item that a touch there would press.
+    MenuItem* itemAt(Vec2 location) const;
+    void select(MenuItem* item);
+
+    Ref<MenuItem> m_selected;
+    bool m_enabled = true;
 };
 
 } // namespace engine

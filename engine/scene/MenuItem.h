@@ -7,7 +7,7 @@ namespace engine {
 class Label;
 
 /// A button of a Menu, anchored at its centre. Its hit area is its content under its full transform, not its children.
-/// Its opacity reaches its own images and children, its tint everything under it.
+/// Its opacity and its tint multiply into everything under it, so a button made of many nodes dims as one.
 class MenuItem : public Node {
 public:
     using Handler = std::function<void(MenuItem& item)>;
@@ -24,6 +24,11 @@ public:
     virtual void unselected();
     /// Runs the handler, if the item is enabled.
     void activate();
+
+private:
+    Handler m_onPressed;
+    bool m_enabled = true;
+    bool m_selected = false;
 };
 
 /// An item made of one node for each of its states, any of which may be null. It is the size of the normal one, and
@@ -42,6 +47,14 @@ public:
     void setEnabled(bool enabled) override;
     void selected() override;
     void unselected() override;
+
+private:
+    void replaceImage(Ref<Node>& slot, Ref<Node> image);
+    void showCurrentImage();
+
+    Ref<Node> m_normalImage;
+    Ref<Node> m_selectedImage;
+    Ref<Node> m_disabledImage;
 };
 
 /// An item made of two pictures; an empty name gives no picture.
@@ -57,6 +70,11 @@ public:
 
     void selected() override;
     void unselected() override;
+
+private:
+    void swellTo(Scale scale);
+
+    Scale m_restingScale;
 };
 
 } // namespace engine

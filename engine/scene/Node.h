@@ -78,6 +78,8 @@ public:
     Transform getTransformToWorld() const;
     Vec2 toNodeSpace(Vec2 worldPoint) const;
     Vec2 toWorldSpace(Vec2 nodePoint) const;
+    /// Whether the point lies on the node's own content, under its full transform.
+    bool covers(Vec2 worldPoint) const;
 
     // Looks. Visibility passes down to the children; opacity and tint do not, except from a menu item.
 

@@ -7,9 +7,12 @@
 
 namespace engine {
 
+class DrawNode;
+class Label;
+
 /// One line of typed text with a caret, centred in the content and anchored at the centre. The content is also the
-/// area that takes taps. It attaches to the keyboard on a tap, and detaches on Enter or on a tap elsewhere, which still
-/// reaches what it hit.
+/// area that takes taps. It attaches to the keyboard on a tap, and detaches on Enter, on the back key or on a tap
+/// elsewhere, which still reaches what it hit. Removing the field frees the keyboard without an event.
 class TextField : public Node {
 public:
     enum class Event { Attached, Detached, Inserted, DeletedBackward };
@@ -30,6 +33,28 @@ public:
     bool isAttached() const;
     void attachKeyboard();
     void detachKeyboard();
+    /// Appends as many whole code points of the UTF-8 text as fit, leaving out control characters.
+    void insertText(std::string_view text);
+    /// Deletes the last code point.
+    void deleteBackward();
+
+    bool onTouchBegan(const Touch& touch) override;
+
+protected:
+    void onLeaveScene() override;
+
+private:
+    void report(Event event);
+    void refresh();
+
+    std::string m_text;
+    std::string m_placeholder;
+    Color m_textColor = colors::White;
+    Color m_placeholderColor = colors::Gray;
+    int m_maxLength = 0;
+    Listener m_listener;
+    Label* m_label = nullptr;
+    DrawNode* m_caret = nullptr;
 };
 
 } // namespace engine

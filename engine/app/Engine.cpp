@@ -1,0 +1,215 @@
+#include "engine/app/Engine.h"
+
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
+#include "engine/overlay/Overlay.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/CallbackScope.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+
+#include <cassert>
+
+namespace engine {
+
+struct Services {
+    Services(Platform& machine, Engine::Folders folders)
+        : platform(machine), files(std::move(folders.assets), std::move(folders.writable)),
+          store(files.writablePath("settings.db")), stage(machine), director(machine)
+    {}
+
+    Platform& platform;
+    Files files;
+    Store store;
+    Stage stage;
+    Director director;
+};
+
+namespace {
+
+/// A slow frame is caught up with; a longer gap is a stall, and is dropped.
+constexpr double LongestLag = 0.1;
+/// How often a minimised game looks for events.
+constexpr double BackgroundNap = 0.05;
+/// A sleep that ends this much early still takes its step.
+constexpr double EarlyWake = 0.001;
+
+Services* currentServices = nullptr;
+
+Services& services()
+{
+    assert(currentServices && "there is no Engine");
+    return *currentServices;
+}
+
+} // namespace
+
+Engine::Engine(Platform& platform, Folders folders)
+    : m_platform(platform), m_services(std::make_unique<Services>(platform, std::move(folders))),
+      m_shown(std::make_unique<Canvas>()), m_recorded(std::make_unique<Canvas>())
+{
+    assert(!currentServices && "there is another Engine");
+    currentServices = m_services.get();
+    m_overlay = std::make_unique<Overlay>();
+}
+
+Engine::~Engine()
+{
+    director().dropCaptures();
+    stage().clear();
+    m_overlay.reset();
+    m_services.reset();
+    currentServices = nullptr;
+}
+
+bool Engine::launch(Application& application)
+{
+    const CallbackScope scope;
+    director().m_surface = application.surfaceAttributes();
+    if (!application.onLaunch()) {
+        director().end();
+        return false;
+    }
+    m_application = &application;
+    return true;
+}
+
+bool Engine::runFrame()
+{
+    deliverInput();
+    takeDueSteps();
+    if (director().hasEnded()) {
+        shutDown();
+        return false;
+    }
+    if (m_inBackground) {
+        m_platform.sleep(BackgroundNap);
+        return true;
+    }
+    draw();
+    if (const double rest = *m_nextStep - m_platform.now(); rest > 0)
+        m_platform.sleep(rest);
+    return true;
+}
+
+void Engine::step()
+{
+    deliverInput();
+    advance();
+    if (director().hasEnded())
+        shutDown();
+}
+
+void Engine::draw()
+{
+    m_recorded->clear();
+    stage().scenes.draw(*m_recorded);
+    m_overlay->draw(*m_recorded);
+    if (m_pictureIsUp && *m_recorded == *m_shown)
+        return;
+    m_shown.swap(m_recorded);
+    m_platform.present(*m_shown);
+    m_pictureIsUp = true;
+}
+
+Overlay& Engine::overlay()
+{
+    return *m_overlay;
+}
+
+void Engine::deliverInput()
+{
+    if (m_overlay->isSheetUp())
+        stage().input.cancelTouch();
+    while (!director().hasEnded()) {
+        const std::optional<InputEvent> event = m_platform.pollEvent();
+        if (!event)
+            return;
+        handle(*event);
+    }
+}
+
+void Engine::handle(const InputEvent& event)
+{
+    using enum InputEvent::Kind;
+    switch (event.kind) {
+    case Exposed: m_pictureIsUp = false; break;
+    case Background: enterBackground(); break;
+    case Foreground: enterForeground(); break;
+    case Quit: director().end(); break;
+    default:
+        if (m_overlay->handle(event) || m_overlay->isSheetUp())
+            stage().input.cancelTouch();
+        else
+            stage().input.deliver(event);
+    }
+}
+
+void Engine::takeDueSteps()
+{
+    const double now = m_platform.now();
+    if (!m_nextStep || now - *m_nextStep > LongestLag)
+        m_nextStep = now;
+    for (; *m_nextStep <= now + EarlyWake; *m_nextStep += director().m_stepInterval)
+        advance();
+}
+
+void Engine::advance()
+{
+    if (m_inBackground || director().hasEnded())
+        return;
+    m_overlay->step(director().m_stepInterval);
+    if (!m_overlay->isSheetUp())
+        director().step();
+}
+
+void Engine::enterBackground()
+{
+    if (std::exchange(m_inBackground, true))
+        return;
+    stage().input.cancelTouch();
+    const CallbackScope scope;
+    if (m_application)
+        m_application->onEnterBackground();
+}
+
+void Engine::enterForeground()
+{
+    if (!std::exchange(m_inBackground, false))
+        return;
+    m_nextStep.reset();
+    m_pictureIsUp = false;
+    const CallbackScope scope;
+    if (m_application)
+        m_application->onEnterForeground();
+}
+
+void Engine::shutDown()
+{
+    enterBackground();
+    store().sync();
+}
+
+Director& director()
+{
+    return services().director;
+}
+
+Store& store()
+{
+    return services().store;
+}
+
+Files& files()
+{
+    return services().files;
+}
+
+Audio& audio()
+{
+    return services().platform.audio();
+}
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+Layer::Layer()
+{
+    coverDesignArea();
+}
+
+} // namespace engine

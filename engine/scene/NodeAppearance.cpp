@@ -1,0 +1,202 @@
+#include "engine/scene/Node.h"
+
+#include "engine/app/Director.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+Color multiply(Color first, Color second)
+{
+    const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {channel(first.r, second.r), channel(first.g, second.g), channel(first.b, second.b),
+            channel(first.a, second.a)};
+}
+
+} // namespace
+
+Vec2 Node::getPosition() const
+{
+    return m_position;
+}
+
+void Node::setPosition(Vec2 position)
+{
+    m_position = position;
+}
+
+void Node::setPositionX(float x)
+{
+    m_position.x = x;
+}
+
+void Node::setPositionY(float y)
+{
+    m_position.y = y;
+}
+
+Vec2 Node::getAnchorPoint() const
+{
+    return m_anchor;
+}
+
+void Node::setAnchorPoint(Vec2 anchor)
+{
+    m_anchor = anchor;
+}
+
+Size Node::getContentSize() const
+{
+    return m_contentSize;
+}
+
+void Node::setContentSize(Size size)
+{
+    m_contentSize = size;
+}
+
+Scale Node::getScale() const
+{
+    return m_scale;
+}
+
+void Node::setScale(Scale scale)
+{
+    m_scale = scale;
+}
+
+void Node::setScaleX(float x)
+{
+    m_scale.x = x;
+}
+
+void Node::setScaleY(float y)
+{
+    m_scale.y = y;
+}
+
+float Node::getRotation() const
+{
+    return m_rotation;
+}
+
+void Node::setRotation(float degrees)
+{
+    m_rotation = degrees;
+}
+
+void Node::coverDesignArea()
+{
+    m_contentSize = director().getDesignSize();
+    m_anchor = {0.5, 0.5};
+    m_placedByCorner = true;
+}
+
+Rect Node::getBoundingBox() const
+{
+    return getTransformToParent().apply(Rect{{}, m_contentSize});
+}
+
+Transform Node::getTransformToParent() const
+{
+    Transform transform{.a = m_scale.x, .d = m_scale.y};
+    if (m_rotation != 0) {
+        const float radians = m_rotation * std::numbers::pi_v<float> / 180;
+        const float cosine = std::cos(radians);
+        const float sine = std::sin(radians);
+        transform = Transform{.a = cosine, .b = -sine, .c = sine, .d = cosine} * transform;
+    }
+    const Vec2 pivot{m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
+    const Vec2 corner = m_position + ((m_placedByCorner ? pivot : Vec2{}) - transform.apply(pivot));
+    transform.tx = corner.x;
+    transform.ty = corner.y;
+    return transform;
+}
+
+Transform Node::getTransformToWorld() const
+{
+    return m_parent ? m_parent->getTransformToWorld() * getTransformToParent() : getTransformToParent();
+}
+
+Vec2 Node::toNodeSpace(Vec2 worldPoint) const
+{
+    return getTransformToWorld().inverse().apply(worldPoint);
+}
+
+Vec2 Node::toWorldSpace(Vec2 nodePoint) const
+{
+    return getTransformToWorld().apply(nodePoint);
+}
+
+bool Node::covers(Vec2 worldPoint) const
+{
+    return Rect{{}, m_contentSize}.contains(toNodeSpace(worldPoint));
+}
+
+bool Node::isVisible() const
+{
+    return m_visible;
+}
+
+void Node::setVisible(bool visible)
+{
+    m_visible = visible;
+}
+
+bool Node::isShown() const
+{
+    return m_visible && (!m_parent || m_parent->isShown());
+}
+
+int Node::getOpacity() const
+{
+    return m_color.a;
+}
+
+void Node::setOpacity(int opacity)
+{
+    m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+}
+
+Color Node::getColor() const
+{
+    return {m_color.r, m_color.g, m_color.b};
+}
+
+void Node::setColor(Color color)
+{
+    m_color = {color.r, color.g, color.b, m_color.a};
+}
+
+void Node::passLooksDown()
+{
+    m_passesLooksDown = true;
+}
+
+Node::DrawState Node::getDrawState(const DrawState& parent) const
+{
+    return {parent.toWorld * getTransformToParent(), multiply(parent.color, m_color)};
+}
+
+void Node::visit(Canvas& canvas, const DrawState& parent)
+{
+    if (!m_visible)
+        return;
+    const DrawState own = getDrawState(parent);
+    const DrawState passedDown{own.toWorld, m_passesLooksDown ? own.color : parent.color};
+
+    auto child = m_children.begin();
+    for (; child != m_children.end() && (*child)->m_z < 0; ++child)
+        (*child)->visit(canvas, passedDown);
+    draw(canvas, own);
+    for (; child != m_children.end(); ++child)
+        (*child)->visit(canvas, passedDown);
+}
+
+void Node::draw(Canvas&, const DrawState&) {}
+
+} // namespace engine

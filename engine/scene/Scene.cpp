@@ -1,0 +1,10 @@
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Scene::Scene()
+{
+    coverDesignArea();
+}
+
+} // namespace engine
