@@ -12,8 +12,8 @@ using engine::jni::toText;
 #define HOST_NATIVE(Result, name) extern "C" JNIEXPORT Result JNICALL Java_quillo_host_HostActivity_##name
 
 // clang-format off
-HOST_NATIVE(void, inappPurchaseSuccessed)(JNIEnv* env, jclass, jstring code) { host().OnInAppSuccess(toText(env, code)); }
-HOST_NATIVE(void, inappPurchaseFailed)(JNIEnv* env, jclass, jstring code) { host().OnInAppFailed(toText(env, code)); }
+HOST_NATIVE(void, inappPurchaseSuccessed)(JNIEnv* env, jclass, jstring id) { host().OnInAppSuccess(toText(env, id)); }
+HOST_NATIVE(void, inappPurchaseFailed)(JNIEnv* env, jclass, jstring id) { host().OnInAppFailed(toText(env, id)); }
 HOST_NATIVE(void, inPlayServicesLogInSuccessed)(JNIEnv*, jclass) { host().OnLogInSuccess(); }
 HOST_NATIVE(void, inPlayServicesLogInFailed)(JNIEnv*, jclass) { host().OnLogInFailed(); }
 HOST_NATIVE(void, inPlayServicesLogOutSuccessed)(JNIEnv*, jclass) { host().OnLogOutSuccess(); }

@@ -7,7 +7,8 @@ import java.util.List;
 final class Leaderboards {
     /** Boards 1 to 11. */
     private static final String[] LANGUAGES = {
-        "English", "Hindi", "Marathi", "Kannada", "Tamil", "Telugu", "Malayalam", "Bangla", "Gujarati", "Odia", "Punjabi",
+        "English", "Hindi", "Marathi", "Kannada", "Tamil", "Telugu",
+        "Malayalam", "Bangla", "Gujarati", "Odia", "Punjabi",
     };
     private static final String LEVEL = "level";
     private static final String SCORE = "score.";

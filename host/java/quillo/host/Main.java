@@ -38,8 +38,9 @@ public final class Main {
             NativeEngine.seed(Long.parseUnsignedLong(seed));
         }
 
-        boolean started = NativeEngine.start(assets, data, assets + "/AppIcon.png", Integer.getInteger("quillo.width", 0),
-                                             Integer.getInteger("quillo.height", 0));
+        int width = Integer.getInteger("quillo.width", 0);
+        int height = Integer.getInteger("quillo.height", 0);
+        boolean started = NativeEngine.start(assets, data, assets + "/AppIcon.png", width, height);
         while (started && NativeEngine.runFrame() && !host.exitRequested) {
             host.afterFrame(System.nanoTime() / 1_000_000);
         }

@@ -50,7 +50,8 @@ final class TestStore {
             answers.post(Kind.inappPurchaseFailed, failureCode);
             return;
         }
-        List<String> lines = List.of(goods + "\t" + CURRENCY + " " + price, "", "This is a test store.", "No money is charged.");
+        List<String> lines =
+            List.of(goods + "\t" + CURRENCY + " " + price, "", "This is a test store.", "No money is charged.");
         sheets.open(new Sheet("Test store", lines, "Cancel", "Confirm") {
             @Override
             void onClosed(int choice) {
