@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Wallet.h"
+#include "core/ui/CMenuItemImage.h"
+
+namespace quillo {
+
+struct HintButtonStyle {
+    const char* normal = "skipButton_normal.png";
+    const char* selected = "skipButton_onPress.png";
+    int price = HintPrice;
+};
+
+/// The button with the bulb. It shows the free hints that the player owns or, with none, the price of a hint.
+class HintButton final : public CMenuItemImage {
+public:
+    explicit HintButton(Handler onPressed, const HintButtonStyle& style = {});
+
+    /// Reads the stored count into me_iFreeHintCount and shows it.
+    void refresh();
+    /// Uses up a free hint, or else the price. False if the player has neither. The caller refreshes its coin counter.
+    bool payForHint();
+    /// Turns the bulb yellow, or white again.
+    void setLit(bool lit);
+
+private:
+    void showOffer();
+
+    int m_price = 0;
+    Sprite* m_pIcon = nullptr;
+    Node* m_pPriceTag = nullptr;
+    Label* m_pFreeLabel = nullptr;
+};
+
+/// A caption over a price in coins, centred on its position: what the hint and skip buttons say.
+Ref<Node> makePriceTag(std::string_view caption, int price);
+
+} // namespace quillo
