@@ -1,0 +1,39 @@
+#pragma once
+
+// What the two modes that are played against the life gauge, challenge and versus, have alike.
+
+namespace quillo {
+
+/// Counts whole seconds from the length of the steps.
+class SecondTicker {
+public:
+    /// True when a second is full. However long the step, it is one second at most.
+    bool advance(float dt);
+
+private:
+    float m_elapsed = 0;
+};
+
+/// The two seconds of play after a back press, in which a second press quits.
+class BackPressWindow {
+public:
+    bool isOpen() const { return m_secondsLeft > 0; }
+    void setOpen(bool open) { m_secondsLeft = open ? Seconds : 0; }
+    void advance(float dt) { m_secondsLeft = dt < m_secondsLeft ? m_secondsLeft - dt : 0; }
+
+private:
+    static constexpr float Seconds = 2;
+
+    float m_secondsLeft = 0;
+};
+
+enum class ClockSoundType { Normal, Fast };
+
+/// Stops every sound and starts the ticking anew. Does nothing while the sound setting is off.
+void PlayTickSound(ClockSoundType type);
+
+/// What a result pop-up does first: has the next gauge start afresh, and counts the session towards the main menu's
+/// advertisements. It flushes, but leaves me_iTotalSessionPlayed for the caller to store.
+void countFinishedSession();
+
+} // namespace quillo
