@@ -1,0 +1,27 @@
+#include "core/Wallet.h"
+
+#include "core/Counting.h"
+#include "core/EventNames.h"
+#include "core/Globals.h"
+#include "core/StoreKeys.h"
+#include "engine/input/Events.h"
+#include "engine/storage/Store.h"
+#include "progress/AchievementManager.h"
+
+namespace quillo {
+
+void addCoins(int amount)
+{
+    addTo(me_iCoinCount, amount);
+    engine::store().setInt(key::Coins, me_iCoinCount);
+    engine::store().flush();
+}
+
+void creditCoins(int amount)
+{
+    addCoins(amount);
+    engine::dispatchEvent(event::UpdateCoins);
+    achievements().post(AchievementEvent::Coins, amount);
+}
+
+} // namespace quillo

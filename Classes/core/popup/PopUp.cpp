@@ -1,0 +1,113 @@
+#include "core/popup/PopUp.h"
+
+#include "core/popup/NativeAds.h"
+#include "core/ui/Kit.h"
+#include "progress/SessionManager.h"
+
+namespace quillo {
+
+PopUp::PopUp(Callback onResult, Vec2 origin)
+    : m_pMenu(addChild(make<Menu>(), {.z = 2})), m_onResult(std::move(onResult)), m_origin(origin)
+{}
+
+void PopUp::onClosing()
+{
+    m_latched = true;
+    setTouchBlocked(true);
+}
+
+void PopUp::OnButtonPressed(MenuItem& sender)
+{
+    if (m_latched)
+        return;
+    for (const auto& [tag, resultName] : m_resultOfTag) {
+        if (tag == sender.getTag()) {
+            playClickSound();
+            closeWith(resultName);
+            return;
+        }
+    }
+    report(result::None);
+}
+
+void PopUp::setNativeAdsVisible(bool visible)
+{
+    if (!m_nativeAdCentre)
+        return;
+    if (visible)
+        showNativeAdPanel(*m_nativeAdCentre);
+    else
+        host().HideNativeAds();
+}
+
+Rect PopUp::getPopUpContentRect() const
+{
+    return m_contentRect;
+}
+
+Placement PopUp::toLocal(Placement placement) const
+{
+    if (placement.at)
+        placement.at = toLocal(*placement.at);
+    return placement;
+}
+
+Sprite* PopUp::addPanel(Vec2 centre, float height)
+{
+    Sprite* panel = add(makePanel(palette::Panel, {PanelWidth / SquareSide, height / SquareSide}), {.at = centre});
+    m_contentRect = panel->getBoundingBox();
+    return panel;
+}
+
+Label* PopUp::addHeader(float y, std::string_view title, float size)
+{
+    const Vec2 middle{DesignCentre.x, y};
+    add(makePanel(palette::Header, {PanelWidth / SquareSide, 1.125}), {.at = middle});
+    return add(systemLabel(title, {.size = size, .fit = {410, 68}}), {.at = middle, .z = 1});
+}
+
+MenuItem* PopUp::addCloseButton(float y, int tag)
+{
+    return addButton(makeIconButton(image::Close, reporter(tag, result::Close)),
+                     {.at = {623, y}, .opacity = 150, .tag = tag});
+}
+
+Sprite* PopUp::addBand(float y, float scaleY)
+{
+    return add(makeBand({PanelWidth / SquareSide, scaleY}), {.at = {DesignCentre.x, y}, .z = 1});
+}
+
+Label* PopUp::addTipsBox(float y)
+{
+    addBand(y, 2);
+    const float size = languageIs({"TAMIL", "MALAYALAM"}) ? 25 : 30;
+    const std::string tip = SessionManager::getInstance()->getGameTipsMessage();
+    return add(systemLabel(tip, {.size = size, .wrap = 500, .fit = {500, 120}}), {.at = {DesignCentre.x, y}, .z = 1});
+}
+
+MenuItem::Handler PopUp::reporter(int tag, std::string_view resultName)
+{
+    m_resultOfTag.emplace_back(tag, resultName);
+    return method(this, &PopUp::OnButtonPressed);
+}
+
+void PopUp::closeWith(std::string_view resultName)
+{
+    if (!std::exchange(m_latched, true))
+        report(resultName);
+}
+
+void PopUp::report(std::string_view resultName)
+{
+    m_resultName = resultName;
+    if (m_onResult)
+        m_onResult();
+}
+
+void PopUp::setWaitingForHost(bool waiting)
+{
+    me_bIsPopUpCanRemove = !waiting;
+    m_pMenu->setEnabled(!waiting);
+}
+
+} // namespace quillo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quillo {
+
+/// Carried in a condition's text and written back; the test is always "at least".
+enum class eAchObserverComparison { None, Equal, Greater, Less };
+
+/// A running value and its target, fed by the achievement events of one name and one type.
+class AchievementObserverCondition {
+public:
+    /// From a text such as "int_Puzzle_Greater_3_10": type, event, comparison, running value and target.
+    /// Nothing if it is malformed.
+    static std::optional<AchievementObserverCondition> parse(std::string_view text);
+    std::string GetAsString() const;
+
+    /// Adds the value, except that "Language" replaces it.
+    void UpdateCondition(std::string_view event, int value);
+    void UpdateCondition(std::string_view event, float value);
+    bool ConditionSatisfied() const;
+    void Reset();
+
+private:
+    template <class T>
+    struct Progress {
+        T current = 0;
+        T target = 0;
+    };
+
+    template <class T>
+    bool readProgress(std::string_view current, std::string_view target);
+
+    std::string m_strConditionName;
+    eAchObserverComparison m_eComparison = eAchObserverComparison::None;
+    std::variant<Progress<int>, Progress<float>> m_progress = Progress<int>{0, 0};
+};
+
+} // namespace quillo

@@ -1,0 +1,180 @@
+#include "progress/StatsObserver.h"
+
+#include "core/Languages.h"
+#include "core/Moments.h"
+#include "engine/storage/Store.h"
+#include "progress/StatsDocument.h"
+
+#include <algorithm>
+
+namespace quillo {
+
+using engine::store;
+
+namespace {
+
+constexpr const char* TutorialComplete = "TUTORIAL_COMPLTE";
+
+auto* recordOf(auto& records, std::string_view language)
+{
+    const auto found = std::ranges::find_if(records, [language](const auto& r) { return r.language == language; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+enum class Missing { TakeDefault, KeepStored };
+
+void storeCounters(const StatsDocument& document, Missing missing)
+{
+    for (std::size_t i = 0; i < StatsCounters.size(); ++i) {
+        if (document.counters[i] || missing == Missing::TakeDefault)
+            store().setInt(StatsCounters[i].storeKey, document.counters[i].value_or(StatsCounters[i].whenMissing));
+    }
+    for (std::size_t i = 0; i < StatsFlags.size(); ++i) {
+        if (document.flags[i] || missing == Missing::TakeDefault)
+            store().setBool(StatsFlags[i].storeKey, document.flags[i].value_or(StatsFlags[i].whenMissing));
+    }
+}
+
+bool isTutorialComplete()
+{
+    return !me_bTutorialClue && !me_bTutorialAnswer && !me_bTutorialHint;
+}
+
+void loadGlobalsFromStore()
+{
+    for (const Mirrored<int>& counter : StatsCounters)
+        *counter.global = store().getInt(counter.storeKey);
+    for (const Mirrored<bool>& flag : StatsFlags)
+        *flag.global = store().getBool(flag.storeKey);
+    if (isTutorialComplete())
+        store().setBool(TutorialComplete, true);
+}
+
+} // namespace
+
+StatsObserver::StatsObserver(const StatsDocument& document)
+{
+    for (const Language& language : Languages) {
+        m_career.push_back({.language = language.key});
+        m_rush.push_back({.language = language.key});
+    }
+    takeRecords(document);
+
+    if (!store().getBool(key::StatsApplied)) {
+        storeCounters(document, Missing::TakeDefault);
+        store().setBool(key::StatsApplied, true);
+    }
+    loadGlobalsFromStore();
+
+    if (me_iMiniRollCount == 0)
+        CheckMiniRollAvailability();
+    if (!me_bTwitterShare)
+        CheckTwitterShareAvailability();
+    me_bDailyBonusAvailable = store().getBool(key::DailyBonusAvailable);
+    if (!me_bDailyBonusAvailable)
+        CheckDailyBonusAvailability();
+    store().flush();
+}
+
+LanguageStats StatsObserver::getLanguageStats(std::string_view language) const
+{
+    const LanguageStats* record = recordOf(m_career, language);
+    return record ? *record : LanguageStats();
+}
+
+RushLanguageStats StatsObserver::getRushLanguageStats(std::string_view language) const
+{
+    const RushLanguageStats* record = recordOf(m_rush, language);
+    return record ? *record : RushLanguageStats();
+}
+
+void StatsObserver::UpdateLanguageStats(std::string_view language, int puzzleCount, int hints, float seconds)
+{
+    if (LanguageStats* record = recordOf(m_career, language))
+        record->UpdateData(puzzleCount, hints, seconds);
+}
+
+void StatsObserver::UpdateRushLanguageStats(std::string_view language, int sessions, int best, int words, int hints,
+                                            float seconds)
+{
+    if (RushLanguageStats* record = recordOf(m_rush, language))
+        record->UpdateData(sessions, best, words, hints, seconds);
+}
+
+void StatsObserver::UpdateLanguageStatsFromSync(const LanguageStats& record)
+{
+    if (LanguageStats* own = recordOf(m_career, record.language))
+        *own = record;
+}
+
+void StatsObserver::UpdateRushLanguageStatsFromSync(const RushLanguageStats& record)
+{
+    if (RushLanguageStats* own = recordOf(m_rush, record.language))
+        *own = record;
+}
+
+void StatsObserver::restore(const StatsDocument& document)
+{
+    takeRecords(document);
+    storeCounters(document, Missing::KeepStored);
+    loadGlobalsFromStore();
+    store().setBool(TutorialComplete, isTutorialComplete());
+    store().flush();
+}
+
+void StatsObserver::UpdateLanguagePuzzleCount(std::string_view language, int value)
+{
+    if (const Language* found = findLanguage(language)) {
+        *found->level = value;
+        store().setInt(found->levelKey(), value);
+        store().flush();
+    }
+}
+
+StatsDocument StatsObserver::GetJsonData() const
+{
+    loadGlobalsFromStore();
+    StatsDocument document{.career = m_career, .rush = m_rush, .counters = {}, .flags = {}};
+    const auto current = [](const auto& mirrored) { return *mirrored.global; };
+    std::ranges::transform(StatsCounters, document.counters.begin(), current);
+    std::ranges::transform(StatsFlags, document.flags.begin(), current);
+    return document;
+}
+
+void StatsObserver::CheckMiniRollAvailability()
+{
+    if (secondsSince(key::MiniRollStartTime) <= 2 * std::int64_t{SecondsPerHour})
+        return;
+    me_iMiniRollCount = 1;
+    store().setInt(key::MiniRollCount, me_iMiniRollCount);
+    store().flush();
+}
+
+void StatsObserver::CheckTwitterShareAvailability()
+{
+    me_bTwitterShare = secondsSince(key::TwitterShareTime) > SecondsPerDay;
+    store().setBool(key::TwitterShareOpen, me_bTwitterShare);
+    store().flush();
+}
+
+void StatsObserver::CheckDailyBonusAvailability()
+{
+    const std::int64_t elapsed = secondsSince(key::BonusStartTime);
+    me_bDailyBonusAvailable = elapsed > SecondsPerDay;
+    store().setBool(key::DailyBonusAvailable, me_bDailyBonusAvailable);
+    if (elapsed > 2 * std::int64_t{SecondsPerDay}) {
+        for (const char* day : key::BonusDays)
+            store().setBool(day, day == key::BonusDays.front());
+    }
+    store().flush();
+}
+
+void StatsObserver::takeRecords(const StatsDocument& document)
+{
+    for (const LanguageStats& record : document.career)
+        UpdateLanguageStatsFromSync(record);
+    for (const RushLanguageStats& record : document.rush)
+        UpdateRushLanguageStatsFromSync(record);
+}
+
+} // namespace quillo
