@@ -27,8 +27,8 @@ public:
 private:
     template <class T>
     struct Progress {
-        T current = 0;
-        T target = 0;
+        T current;
+        T target;
     };
 
     template <class T>
@@ -36,7 +36,7 @@ private:
 
     std::string m_strConditionName;
     eAchObserverComparison m_eComparison = eAchObserverComparison::None;
-    std::variant<Progress<int>, Progress<float>> m_progress = Progress<int>{0, 0};
+    std::variant<Progress<int>, Progress<float>> m_progress = {};
 };
 
 } // namespace quillo
