@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/popup/PopUp.h"
+#include "core/ui/CoinFlyUp.h"
+
+namespace quillo {
+
+enum class ShareType;
+
+/// A pop-up that pays rewards, mostly in return for something that the host does. It has at most one request out at a
+/// time, and takes a video's or a share's answer only for that request: one that a closed pop-up left behind pays
+/// nothing here.
+class CoinPopUp : public PopUp {
+protected:
+    enum class Request { None, Purchase, Video, Share };
+
+    explicit CoinPopUp(Callback onResult, Vec2 origin = DesignCentre);
+
+    // The wait for the host.
+
+    bool isWaiting() const { return m_pending != Request::None; }
+    void beginWait(Request request);
+    /// False, and nothing changes, unless this is the request that is out.
+    bool endWait(Request request);
+    /// Locks the pop-up while a request is out, and frees it for Request::None. Unless overridden, the menu goes off
+    /// and neither the back key nor an outside tap closes the pop-up.
+    virtual void lockFor(Request request);
+    /// Ends the wait for `request` on either event, and then runs `onSuccess` or `onFailure`.
+    void listenForAnswer(Request request, std::string_view successEvent, Callback onSuccess,
+                         std::string_view failureEvent, Callback onFailure = {});
+
+    /// Has the answers of rewarded videos sent to this pop-up.
+    void listenForVideo(Callback onSuccess, Callback onFailure = {});
+    /// `place` names the offer to analytics.
+    void requestVideo(const std::string& place);
+    /// A WhatsApp or Facebook share, which is answered like a video. Offline there is only a toast.
+    void requestShare(ShareType kind);
+
+    // Showing a reward. Points are design points.
+
+    /// Has the next frame fly the amount up, so that nothing is built inside the host's call.
+    void queueFlyUp(Vec2 at, int amount);
+    void doCoinAddUpAnimation(Vec2 at, int amount);
+    virtual void onFlyUpEnded() {}
+
+    virtual void OnUpdateFrame();
+
+    FlyUpStyle m_flyUpStyle;
+
+private:
+    Request m_pending = Request::None;
+    bool m_bIsCoinAnimation = false; ///< A fly-up is due.
+    int m_iCoinAmount = 0;
+    Vec2 m_flyUpAt;
+};
+
+/// Tells analytics of an offer: `step` is the place where it was taken up, or how it ended.
+void postConversion(const std::string& offer, const std::string& step, int value = 0);
+
+/// Like creditCoins(), for the rewards that do not count towards an achievement.
+void creditUncountedCoins(int amount);
+
+} // namespace quillo
