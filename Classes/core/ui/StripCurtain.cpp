@@ -1,6 +1,7 @@
 #include "core/ui/StripCurtain.h"
 
 #include "core/ui/Layout.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Panels.h"
 
 #include <algorithm>
