@@ -63,6 +63,8 @@ struct Rect {
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    static constexpr Transform translation(Vec2 by) { return {1, 0, 0, 1, by.x, by.y}; }
+
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The smallest upright rectangle around the mapped one.
     Rect apply(const Rect& rect) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,19 +9,26 @@
 namespace engine {
 
 class Canvas;
+class Node;
+class SheetView;
 struct InputEvent;
 
 /// A modal dialog over the game.
 struct Sheet {
     std::string title;
-    std::vector<std::string> lines; ///< A tab splits a line into a left and a right column.
-    std::vector<std::string> buttons;
+    std::vector<std::string> lines;   ///< A tab splits a line into a left and a right column.
+    std::vector<std::string> buttons; ///< Enter presses the first.
+
+    bool operator==(const Sheet&) const = default;
 };
 
 /// What the host shows over the game, in the same window.
 class Overlay {
 public:
     static constexpr int Cancelled = -1;
+
+    Overlay();
+    ~Overlay();
 
     /// Shows for about two seconds, in place of any earlier toast.
     void showToast(const std::string& text);
@@ -37,6 +46,17 @@ public:
     /// True when the overlay took the event.
     bool handle(const InputEvent& event);
     void draw(Canvas& canvas);
+
+private:
+    void handleTouch(const InputEvent& event);
+
+    Ref<Node> m_toast;
+    float m_toastAge = 0;
+
+    Sheet m_sheet;
+    Ref<SheetView> m_view;
+    std::optional<int> m_held; ///< The button on which the current touch began.
+    std::optional<int> m_choice;
 };
 
 } // namespace engine

@@ -15,6 +15,10 @@ public:
     Node* getStencil() const;
 
     void visit(Canvas& canvas, const DrawState& parent) override;
+
+private:
+    Ref<Node> m_stencil;
+    Mode m_mode = Mode::Normal;
 };
 
 } // namespace engine

@@ -20,6 +20,10 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    Color m_top;
+    Color m_bottom;
 };
 
 } // namespace engine

@@ -2,7 +2,11 @@
 
 #include "engine/scene/Node.h"
 
+#include <memory>
+
 namespace engine {
+
+class Outline;
 
 /// Plain shapes, given in the node's own space.
 class DrawNode : public Node {
@@ -13,6 +17,14 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    struct Shape {
+        std::shared_ptr<const Outline> outline;
+        Color color;
+    };
+
+    std::vector<Shape> m_shapes;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 
 #include <string>
 
@@ -37,6 +37,24 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    template <class T>
+    void change(T& property, T value);
+    void layOut();
+    bool fitsRoom() const;
+    /// Where the text's bottom-left corner lies in the content.
+    Vec2 textOrigin() const;
+
+    std::string m_text;
+    Font m_font;
+    Size m_box;
+    TextAlign m_align = TextAlign::Centre;
+    std::optional<Size> m_room;
+    bool m_centredOnInk = false;
+    Color m_shadowColor{0, 0, 0, 0};
+    Vec2 m_shadowOffset;
+    TextLayout m_layout;
 };
 
 } // namespace engine

@@ -2,22 +2,13 @@
 
 #include "engine/app/Director.h"
 
+#include "engine/base/ColorMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
-
-namespace {
-
-Color multiply(Color first, Color second)
-{
-    const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
-    return {channel(first.r, second.r), channel(first.g, second.g), channel(first.b, second.b),
-            channel(first.a, second.a)};
-}
-
-} // namespace
 
 Vec2 Node::getPosition() const
 {
@@ -179,7 +170,7 @@ void Node::passLooksDown()
 
 Node::DrawState Node::getDrawState(const DrawState& parent) const
 {
-    return {parent.toWorld * getTransformToParent(), multiply(parent.color, m_color)};
+    return {parent.toWorld * getTransformToParent(), parent.color * m_color};
 }
 
 void Node::visit(Canvas& canvas, const DrawState& parent)

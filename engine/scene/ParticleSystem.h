@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Image;
+
 /// A value drawn anew for each particle, up to `variance` either side of `mean`.
 struct Varied {
     float mean = 0;
@@ -38,6 +40,27 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    struct Particle {
+        Vec2 start;
+        Vec2 velocity;
+        float life = 0;
+        float startSize = 0;
+        float endSize = 0;
+        float startSpin = 0;
+        float endSpin = 0;
+        float age = 0;
+    };
+
+    void step(float seconds);
+    void emit();
+
+    ParticleSettings m_settings;
+    const Image* m_image = nullptr;
+    std::vector<Particle> m_particles;
+    float m_elapsed = 0;
+    float m_due = 0; ///< The part of a particle that the last step left over.
 };
 
 } // namespace engine

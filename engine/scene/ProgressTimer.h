@@ -2,7 +2,12 @@
 
 #include "engine/scene/Node.h"
 
+#include <memory>
+
 namespace engine {
+
+class Image;
+class Outline;
 
 /// Shows a share of a picture, anchored at its centre. It starts at 0 %.
 class ProgressTimer : public Node {
@@ -22,6 +27,13 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    const Image* m_image = nullptr;
+    Type m_type = Type::Radial;
+    float m_percentage = 0;
+    float m_midpoint = 0;
+    std::shared_ptr<const Outline> m_sweep; ///< Kept from frame to frame, so that canvases compare equal.
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Image;
+
 /// A picture from the assets, anchored at its centre. Picture files hold two pixels to the design unit.
 class Sprite : public Node {
 public:
@@ -19,6 +21,11 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    std::string m_name;
+    const Image* m_image = nullptr;
+    bool m_flippedY = false;
 };
 
 } // namespace engine

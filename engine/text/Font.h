@@ -24,4 +24,10 @@ struct Font {
 
 enum class TextAlign { Left, Centre, Right };
 
+/// How much of the room that a text leaves over lies to its left.
+constexpr float shareOfSlack(TextAlign align)
+{
+    return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
+}
+
 } // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/Brush.h"
+
+#include "engine/base/ColorMath.h"
+#include "engine/render/Spans.h"
+
+#include <cmath>
+
+namespace engine {
+
+Brush::Brush(const Fill& fill, const Transform& toFrame)
+    : m_fill(fill), m_fromFrame(toFrame.inverse()), m_color(spans::premultiplied(fill.color))
+{
+    if (fill.additive)
+        m_color &= 0x00FFFFFF;
+    if (!fill.image)
+        return;
+
+    const Rect& place = fill.imageRect;
+    m_sampler.emplace(*fill.image,
+                      toFrame * Transform{place.size.width, 0, 0, place.size.height, place.left(), place.bottom()});
+    if (const std::optional<Pixel> plain = m_sampler->plainColor()) {
+        m_color = spans::multiplied(m_color, *plain);
+        m_sampler.reset();
+    }
+}
+
+void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage)
+{
+    Pixel* pixels = target.at(x, y);
+    if (m_sampler) {
+        const Pixel* source = m_sampler->row(x, y, count);
+        if (coverage)
+            spans::blend(pixels, count, source, m_color, coverage);
+        else
+            spans::blend(pixels, count, source, m_color);
+        return;
+    }
+
+    // Only a gradient that is turned changes along a row.
+    const int stretch = m_fill.gradient && m_fromFrame.b != 0 ? 1 : count;
+    for (int done = 0; done < count; done += stretch) {
+        const Pixel color = m_fill.gradient ? gradientAt(x + done, y) : m_color;
+        if (coverage)
+            spans::fill(pixels + done, stretch, color, coverage + done);
+        else
+            spans::fill(pixels + done, stretch, color);
+    }
+}
+
+Pixel Brush::gradientAt(int x, int y) const
+{
+    const Vec2 point = m_fromFrame.apply(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+    const float share = std::clamp((m_fill.rect.top() - point.y) / m_fill.rect.size.height, 0.0f, 1.0f);
+    return spans::premultiplied(mix(m_fill.color, m_fill.bottomColor, share));
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/Coverage.h"
+
+#include "engine/render/Outline.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Holds, for each pixel, by how much more it is covered than the one to its left. An edge adds the area that lies to
+/// its right when it runs down, and takes it away when it runs up; a running sum along a row then gives the coverage.
+class Accumulator {
+public:
+    Accumulator(int width, int height) : m_width(width), m_height(height)
+    {
+        m_changes.resize(static_cast<std::size_t>(width + 1) * height);
+    }
+
+    void addEdge(Vec2 from, Vec2 to)
+    {
+        const float direction = from.y < to.y ? 1 : -1;
+        if (direction < 0)
+            std::swap(from, to);
+        float y = std::max(from.y, 0.0f);
+        const float end = std::min(to.y, static_cast<float>(m_height));
+        const float slope = (to.x - from.x) / (to.y - from.y);
+        if (!(y < end) || !std::isfinite(slope))
+            return;
+
+        float x = from.x + (y - from.y) * slope;
+        for (int row = static_cast<int>(y); y < end; ++row) {
+            const float nextY = std::min(static_cast<float>(row + 1), end);
+            const float nextX = from.x + (nextY - from.y) * slope;
+            addCrossing(changesOf(row), std::min(x, nextX), std::max(x, nextX), (nextY - y) * direction);
+            x = nextX;
+            y = nextY;
+        }
+    }
+
+    void sumRow(int row, std::uint8_t* values)
+    {
+        const float* changes = changesOf(row);
+        float sum = 0;
+        std::uint8_t value = 0;
+        for (int x = 0, width = m_width; x < width; ++x) {
+            if (changes[x] != 0) {
+                sum += changes[x];
+                value = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255 + 0.5f);
+            }
+            values[x] = value;
+        }
+    }
+
+private:
+    float* changesOf(int row) { return m_changes.data() + std::ptrdiff_t{row} * (m_width + 1); }
+
+    /// The part of an edge that lies in one row, between `left` and `right`.
+    void addCrossing(float* changes, float left, float right, float height) const
+    {
+        if (!(left < static_cast<float>(m_width)))
+            return;
+        int column = static_cast<int>(std::max(left, 0.0f));
+        constexpr float NearlyUpright = 0.01f;
+        if (right <= 0 || right - left < NearlyUpright || (left >= 0 && right <= static_cast<float>(column + 1))) {
+            const float spill = std::clamp((left + right) / 2 - static_cast<float>(column), 0.0f, 1.0f);
+            changes[column] += height * (1 - spill);
+            changes[column + 1] += height * spill;
+            return;
+        }
+
+        // The integral of clamp(t, 0, 1).
+        const auto ramp = [](float t) { return t <= 0 ? 0 : t < 1 ? t * t / 2 : t - 0.5f; };
+        for (float before = 0; before < 1 && column < m_width; ++column) {
+            const auto end = static_cast<float>(column + 1);
+            const float covered = end - 1 >= right ? 1 : (ramp(end - left) - ramp(end - right)) / (right - left);
+            changes[column] += height * (covered - before);
+            before = covered;
+        }
+    }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<float> m_changes;
+};
+
+} // namespace
+
+Coverage::Coverage(const Outline& outline, const Transform& toFrame, const PixelRect& area)
+    : m_area(area), m_values(static_cast<std::size_t>(area.width()) * area.height())
+{
+    Transform toArea = toFrame;
+    toArea.tx -= static_cast<float>(area.left);
+    toArea.ty -= static_cast<float>(area.top);
+
+    Accumulator accumulator(area.width(), area.height());
+    for (const Outline::Edge& edge : outline.edges())
+        accumulator.addEdge(toArea.apply(edge.from), toArea.apply(edge.to));
+    for (int row = 0; row < area.height(); ++row)
+        accumulator.sumRow(row, m_values.data() + std::ptrdiff_t{row} * area.width());
+}
+
+Coverage::Run Coverage::row(int y) const
+{
+    const std::uint8_t* start = m_values.data() + std::ptrdiff_t{y - m_area.top} * m_area.width();
+    const std::uint8_t* first = start;
+    const std::uint8_t* end = start + m_area.width();
+    while (first != end && *first == 0)
+        ++first;
+    while (first != end && end[-1] == 0)
+        --end;
+    return {m_area.left + static_cast<int>(first - start), {first, end}};
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+#include <map>
+#include <string_view>
+
+namespace engine {
+
+/// A PNG among the assets. Its size is known at once; it is decoded when first drawn, and kept only in the
+/// resolutions in which it has been drawn.
+class Image {
+public:
+    static constexpr float PixelsPerUnit = 2;
+
+    /// How often the width and the height are halved.
+    struct Reduction {
+        int x = 0;
+        int y = 0;
+
+        auto operator<=>(const Reduction&) const = default;
+    };
+
+    /// The cached image, which lives as long as the program. A missing one has size zero and is logged once.
+    static const Image& named(std::string_view name);
+
+    explicit Image(std::string path);
+
+    Size pixelSize() const { return m_pixelSize; }
+    /// In design units.
+    Size size() const { return {m_pixelSize.width / PixelsPerUnit, m_pixelSize.height / PixelsPerUnit}; }
+
+    /// An image of one colour comes as a single pixel, and so does one that cannot be decoded: a clear one.
+    const Bitmap& pixels(Reduction reduction) const;
+
+private:
+    Bitmap decode() const;
+
+    std::string m_path;
+    Size m_pixelSize;
+    mutable std::map<Reduction, Bitmap> m_bitmaps;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Image;
+
+/// Reads an image as it lies in the frame: filtered, from the smallest resolution that still has a pixel for each of
+/// the frame's. Beyond its edges the outermost pixels repeat, so nothing bleeds in.
+class Sampler {
+public:
+    /// `toFrame` places the unit square that the image fills.
+    Sampler(const Image& image, const Transform& toFrame);
+
+    /// The image's colour, if it has only one.
+    std::optional<Pixel> plainColor() const;
+    /// The image at `count` pixels of the frame from (x, y) to the right. Valid until the next call.
+    const Pixel* row(int x, int y, int count);
+
+private:
+    /// A place in the bitmap, in 65536ths of a pixel.
+    struct Fixed {
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+    };
+
+    void filterTurned(Fixed start, int count);
+
+    const Bitmap* m_bitmap = nullptr;
+    Fixed m_origin; ///< Where the frame's pixel (0, 0) lies.
+    Fixed m_stepRight;
+    Fixed m_stepDown;
+    std::vector<Pixel> m_row;
+};
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/Spans.h"
+
+#include "engine/render/Quad.h"
+
+#include <array>
+#include <cstring>
+
+namespace engine::spans {
+namespace {
+
+Quad load(const Pixel* pixels)
+{
+    Quad quad;
+    std::memcpy(&quad, pixels, sizeof quad);
+    return quad;
+}
+
+Quad load(const std::uint8_t* values)
+{
+    return Quad{values[0], values[1], values[2], values[3]};
+}
+
+template <class T>
+std::array<T, 4> padded(const T* values, int count)
+{
+    std::array<T, 4> four{};
+    for (int i = 0; i < count; ++i)
+        four[i] = values[i];
+    return four;
+}
+
+/// Replaces the target, four pixels at a time, by what `combine` makes of it and of the inputs at the same place.
+template <class Combine, class... Inputs>
+[[gnu::flatten]] void transform(Pixel* target, int count, Combine combine, const Inputs*... inputs)
+{
+    const int rest = count % 4;
+    const int whole = count - rest;
+    for (int i = 0; i < whole; i += 4) {
+        const Quad result = combine(load(target + i), load(inputs + i)...);
+        std::memcpy(target + i, &result, sizeof result);
+    }
+    if (rest > 0) {
+        const Quad result =
+            combine(load(padded(target + whole, rest).data()), load(padded(inputs + whole, rest).data())...);
+        for (int i = 0; i < rest; ++i)
+            target[whole + i] = result[i];
+    }
+}
+
+Channels repeated(Pixel pixel)
+{
+    return Channels::of(Quad{} + pixel);
+}
+
+Quad over(const Channels& source, Quad target)
+{
+    const Quad uncovered = 255 - (std::bit_cast<Quad>(source.alphaGreen) >> 16);
+    return (source + Channels::of(target) * Channels::spread(uncovered)).pixels();
+}
+
+} // namespace
+
+Pixel premultiplied(Color color)
+{
+    return multiplied(0xFF000000 | Pixel{color.r} << 16 | Pixel{color.g} << 8 | color.b, color.a * 0x01010101U);
+}
+
+Pixel multiplied(Pixel a, Pixel b)
+{
+    return (repeated(a) * repeated(b)).pixels()[0];
+}
+
+void fill(Pixel* target, int count, Pixel color)
+{
+    if (color >> 24 == 255)
+        transform(target, count, [color](Quad) { return Quad{} + color; });
+    else
+        transform(target, count, [source = repeated(color)](Quad under) { return over(source, under); });
+}
+
+void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage)
+{
+    const auto combine = [source = repeated(color)](Quad under, Quad covered) {
+        return over(source * Channels::spread(covered), under);
+    };
+    transform(target, count, combine, coverage);
+}
+
+void blend(Pixel* target, int count, const Pixel* source, Pixel tint)
+{
+    const auto plain = [](Quad under, Quad pixels) { return over(Channels::of(pixels), under); };
+    const auto tinted = [factor = repeated(tint)](Quad under, Quad pixels) {
+        return over(Channels::of(pixels) * factor, under);
+    };
+    if (tint == White)
+        transform(target, count, plain, source);
+    else
+        transform(target, count, tinted, source);
+}
+
+void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage)
+{
+    const auto combine = [factor = repeated(tint)](Quad under, Quad pixels, Quad covered) {
+        return over(Channels::of(pixels) * factor * Channels::spread(covered), under);
+    };
+    transform(target, count, combine, source, coverage);
+}
+
+void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)
+{
+    const auto combine = [flip = inverted ? 255U : 0U](Quad pixels, Quad shape) {
+        // Doubling lets either side of a soft edge reach its middle in full, so no seam shows where the two meet.
+        const Channels kept = Channels::spread((shape >> 24) ^ flip);
+        return (Channels::of(pixels) * (kept + kept)).pixels();
+    };
+    transform(target, count, combine, stencil);
+}
+
+} // namespace engine::spans

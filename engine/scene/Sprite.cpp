@@ -1,0 +1,42 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+Sprite::Sprite(std::string_view image)
+{
+    setAnchorPoint({0.5f, 0.5f});
+    setImage(image);
+}
+
+const std::string& Sprite::getImage() const
+{
+    return m_name;
+}
+
+void Sprite::setImage(std::string_view image)
+{
+    m_image = &Image::named(image);
+    m_name = image;
+    setContentSize(m_image->size());
+}
+
+void Sprite::setFlippedY(bool flipped)
+{
+    m_flippedY = flipped;
+}
+
+void Sprite::draw(Canvas& canvas, const DrawState& state)
+{
+    const Rect content{{}, getContentSize()};
+    const Rect flipped{{0, content.top()}, {content.size.width, -content.size.height}};
+    canvas.fill({.toWorld = state.toWorld,
+                 .rect = content,
+                 .color = state.color,
+                 .image = m_image,
+                 .imageRect = m_flippedY ? flipped : content});
+}
+
+} // namespace engine
