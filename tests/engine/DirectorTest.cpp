@@ -1,0 +1,214 @@
+#include "EngineTest.h"
+
+#include "engine/input/Events.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/storage/Store.h"
+
+namespace engine {
+namespace {
+
+class DirectorTest : public EngineTest {
+protected:
+    Ref<Scene> sceneWith(const std::string& probe)
+    {
+        Ref<Scene> made = make<Scene>();
+        addProbe(*made, probe)->listen("Ping", note(probe + ".ping"));
+        return made;
+    }
+
+    void show(const std::string& probe)
+    {
+        director().replaceScene(sceneWith(probe));
+        step();
+    }
+
+    /// Runs the real-time loop until the platform's clock has moved on by `seconds`.
+    void runFor(double seconds)
+    {
+        const double end = platform.now() + seconds - 0.001;
+        while (platform.now() < end)
+            ASSERT_TRUE(engine->runFrame());
+    }
+
+    void countSteps()
+    {
+        scene().schedule([this](float) { ++steps; });
+    }
+
+    int steps = 0;
+};
+
+TEST_F(DirectorTest, TheLastReplacementOfAFrameWinsAtItsEnd)
+{
+    show("old");
+    scene().runAction(act::call([this] {
+        director().replaceScene(sceneWith("loser"));
+        director().replaceScene(sceneWith("winner"));
+        dispatchEvent("Ping");
+    }));
+    scene().schedule([this](float) { journal.add("selector"); });
+    step();
+    dispatchEvent("Ping");
+    EXPECT_EQ(journal.take(), "old.ping ~loser selector ~old winner.ping");
+}
+
+TEST_F(DirectorTest, BothScenesRunDuringATransitionButGetNoInput)
+{
+    show("old");
+    Ref<Scene> next = sceneWith("new");
+    next->runAction(act::after(0.1F, note("new.action")));
+    scene().runAction(act::after(0.2F, note("old.action")));
+    director().replaceScene(std::move(next), Transition::slideFromRight(0.5F));
+
+    tap();
+    press(Key::Back);
+    dispatchEvent("Ping");
+    step(26);
+    EXPECT_EQ(journal.take(), "old.ping new.ping new.action old.action");
+    EXPECT_TRUE(director().isChangingScene());
+    step();
+    EXPECT_FALSE(director().isChangingScene());
+    tap();
+    EXPECT_EQ(journal.take(), "~old new.began new.ended");
+}
+
+TEST_F(DirectorTest, OnlyTheIncomingSceneMayReplaceDuringATransition)
+{
+    show("old");
+    const Callback replaceAgain = [this] { director().replaceScene(sceneWith("refused")); };
+    scene().runAction(act::after(0.1F, replaceAgain));
+    scene().listen("Answer", replaceAgain);
+    scene().runAction(act::after(0.2F, [] { dispatchEvent("Leave"); }));
+    Ref<Scene> next = sceneWith("new");
+    next->listen("Leave", [this] { director().replaceScene(sceneWith("third")); });
+    director().replaceScene(std::move(next), Transition::crossFade(0.5F));
+
+    step(6);
+    dispatchEvent("Answer");
+    EXPECT_EQ(journal.take(), "~refused ~refused");
+    step(6);
+    tap();
+    EXPECT_EQ(journal.take(), "~old ~new third.began third.ended");
+}
+
+TEST_F(DirectorTest, ASlidePushesTheOldSceneOut)
+{
+    class Marker final : public Node {
+    public:
+        float x = 0;
+
+    private:
+        void draw(Canvas&, const DrawState& state) override { x = state.toWorld.tx; }
+    };
+
+    for (const auto& [transition, side] :
+         {std::pair(Transition::slideFromLeft(0.5F), -1.0F), std::pair(Transition::slideFromRight(0.5F), 1.0F)}) {
+        const Marker* outgoing = scene().addChild(make<Marker>());
+        const Ref<Scene> next = make<Scene>();
+        const Marker* incoming = next->addChild(make<Marker>());
+        director().replaceScene(next, transition);
+        step(15);
+        engine->draw();
+        EXPECT_GT(incoming->x * side, 0);
+        EXPECT_LT(outgoing->x * side, 0);
+        EXPECT_NEAR(incoming->x - outgoing->x, 768 * side, 0.01);
+        step(16);
+        engine->draw();
+        EXPECT_EQ(incoming->x, 0);
+    }
+}
+
+TEST_F(DirectorTest, ManySceneChangesLeaveNothingBehind)
+{
+    const auto token = std::make_shared<int>();
+    for (int i = 0; i < 1000; ++i) {
+        Ref<Scene> next = make<Scene>();
+        Node* node = next->addChild(make<Node>());
+        node->runAction(act::repeatForever(act::after(1, [token] {})));
+        node->schedule([token](float) {});
+        node->listen("Ping", [token, self = Ref(node)] {});
+        director().replaceScene(std::move(next), Transition::crossFade(static_cast<float>(i % 4) / 60));
+        step(2);
+    }
+    show("last");
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(DirectorTest, AStillScreenIsNotDrawnAgain)
+{
+    Node* layer = scene().addChild(make<ColorLayer>(colors::Red));
+    layer->runAction(act::repeatForever(act::delay(0.1F)));
+    runFor(1);
+    EXPECT_EQ(platform.framesPresented, 1);
+
+    layer->setOpacity(100);
+    runFor(1);
+    EXPECT_EQ(platform.framesPresented, 2);
+    platform.inject({Kind::Exposed});
+    runFor(1);
+    EXPECT_EQ(platform.framesPresented, 3);
+}
+
+TEST_F(DirectorTest, SlowFramesAreMadeUpForButStallsAndPausesAreNot)
+{
+    countSteps();
+    runFor(1);
+    EXPECT_EQ(steps, 60);
+    platform.sleep(0.05);
+    runFor(0.95);
+    EXPECT_EQ(steps, 120);
+
+    platform.sleep(5);
+    runFor(1);
+    EXPECT_EQ(steps, 180);
+
+    director().stopAnimation();
+    runFor(2);
+    director().startAnimation();
+    platform.inject({Kind::Background});
+    platform.inject({Kind::Background});
+    runFor(2);
+    platform.inject({Kind::Foreground});
+    runFor(1);
+    EXPECT_EQ(steps, 240);
+    EXPECT_EQ(journal.take(), "background foreground");
+}
+
+TEST_F(DirectorTest, EveryEndRunsTheBackgroundHandlerOnceAndSavesTheStore)
+{
+    const Callback ends[] = {
+        [&] { platform.inject({Kind::Quit}); },
+        [&] { platform.inject({Kind::Background}), platform.inject({Kind::Quit}); },
+        [&] { scene().runAction(act::call([] { director().end(); })); },
+    };
+    int run = 0;
+    for (const Callback& end : ends) {
+        store().setInt("Run", ++run);
+        end();
+        EXPECT_FALSE(engine->runFrame());
+        EXPECT_EQ(journal.take(), "background");
+        start();
+        EXPECT_EQ(store().getInt("Run"), run);
+    }
+}
+
+TEST_F(DirectorTest, ACaptureReportsLaterUnlessItsNodeHasGone)
+{
+    platform.rendersImages = true;
+    const auto report = [this](bool succeeded, const std::string& path) {
+        journal.add(succeeded && std::filesystem::exists(path) ? "written" : "failed");
+    };
+    Node* leaving = scene().addChild(make<Node>());
+    director().captureScreen("kept.png", scene(), report);
+    director().captureScreen("dropped.png", *leaving, report);
+    director().captureScreen("no/such/folder.png", scene(), report);
+    leaving->removeFromParent();
+    EXPECT_EQ(journal.take(), "");
+
+    step(2);
+    EXPECT_EQ(journal.take(), "written failed");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/dropped.png"));
+}
+
+} // namespace
+} // namespace engine

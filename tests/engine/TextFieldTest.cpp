@@ -1,0 +1,68 @@
+#include "EngineTest.h"
+
+#include "engine/scene/TextField.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 OnField{384, 700};
+
+class TextFieldTest : public EngineTest {
+protected:
+    TextFieldTest()
+    {
+        field->setListener([this](TextField&, TextField::Event event) {
+            constexpr const char* Names[] = {"attached", "detached", "inserted", "deleted"};
+            journal.add(Names[static_cast<int>(event)]);
+        });
+    }
+
+    void type(std::string text) { send({.kind = Kind::Text, .text = std::move(text)}); }
+
+    TextField* field =
+        scene().addChild(make<TextField>("Name", Font::system("Arial", 35), Size{300, 80}), {.at = OnField});
+};
+
+TEST_F(TextFieldTest, CountsCodePointsAndReportsOnlyRealChanges)
+{
+    field->setMaxLength(4);
+    type("unheard");
+    tap(OnField);
+    tap(OnField);
+    press(Key::Backspace);
+    type("\n");
+    EXPECT_EQ(journal.take(), "attached");
+
+    type("é");
+    type("कमला");
+    type("x");
+    EXPECT_EQ(field->getString(), "éकमल");
+    press(Key::Backspace);
+    EXPECT_EQ(field->getString(), "éकम");
+    EXPECT_EQ(journal.take(), "inserted inserted deleted");
+}
+
+TEST_F(TextFieldTest, GivesUpTheKeyboard)
+{
+    addProbe(scene(), "behind", {.z = -1});
+    const std::pair<Callback, std::string> cases[] = {
+        {[&] { press(Key::Enter); }, "attached detached behind.key"},
+        {[&] { press(Key::Back); }, "attached detached behind.key"},
+        {[&] {
+             tap({10, 10});
+         },
+         "attached detached behind.began behind.ended"},
+        {[&] { field->removeFromParent(); }, "attached"},
+    };
+    for (const auto& [leave, heard] : cases) {
+        tap(OnField);
+        EXPECT_TRUE(platform.textInput);
+        leave();
+        type("x");
+        EXPECT_FALSE(platform.textInput);
+        EXPECT_EQ(journal.take(), heard);
+    }
+}
+
+} // namespace
+} // namespace engine
