@@ -16,6 +16,9 @@ enum class PopUpType;
 /// The hub of the game: starts the modes, and hosts the menu's pop-ups and the versus lobby.
 class MenuLayer final : public Layer {
 public:
+    /// The picture that every share sends, in the writable folder.
+    static constexpr const char* ScreenshotFile = "screenshot.png";
+
     MenuLayer();
 
     // The modes.
@@ -45,7 +48,6 @@ public:
     /// Whether the screen is to be captured once the open pop-up has gone.
     bool IsScreenShotRequired() const { return m_bIsScreenShotRequired; }
     void setScreenShotRequirementStatus(bool required) { m_bIsScreenShotRequired = required; }
-    /// Writes the picture that every share sends.
     void CaptureScreen();
     void afterCaptureScreenShot(bool succeeded, const std::string& path);
 

@@ -14,6 +14,7 @@ public:
 private:
     void buildHeader();
     void buildRows();
+    void addCaption(float y, std::string_view icon, float iconScale, std::string_view textTag);
 };
 
 } // namespace quillo

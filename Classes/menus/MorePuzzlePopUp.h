@@ -8,6 +8,9 @@ namespace quillo {
 class MorePuzzlePopUp final : public PopUp {
 public:
     explicit MorePuzzlePopUp(Callback onResult);
+
+private:
+    void addOption(float y, std::string_view textTag, std::string_view icon, MenuItem::Handler onPressed);
 };
 
 } // namespace quillo

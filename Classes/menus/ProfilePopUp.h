@@ -19,7 +19,6 @@ private:
     void avatarAction(MenuItem& sender);
     void markSelected(const Node& avatar);
     void textFieldEvent(TextField& field, TextField::Event event);
-    void attachwithIme();
     void storeTypedName();
 
     Sprite* m_pAvatarSprite = nullptr;

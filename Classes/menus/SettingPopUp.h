@@ -18,7 +18,7 @@ private:
     void addToggle(float y, std::string_view caption, bool on, MenuItem::Handler onPressed);
     void buildButtons();
     void listenToHost();
-    void showRateRow();
+    void showFeedbackRow();
 
     void OnSoundButtonPressed(MenuItem& toggle);
     void OnPushButtonPressed(MenuItem& toggle);

@@ -1,0 +1,34 @@
+#include "menus/ExitPopUp.h"
+
+#include "core/ui/Kit.h"
+#include "menus/MenuWidgets.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr int YesTag = 2;
+constexpr float QuestionY = 711.5;
+constexpr float TipsY = 531;
+
+} // namespace
+
+ExitPopUp::ExitPopUp(Callback onResult) : PopUp(std::move(onResult))
+{
+    host().PostAnalyticsScreen("GameExit");
+    me_bIsPopUpCanRemove = true;
+
+    addPanel(DesignCentre, UsualPanelHeight);
+    addHeader(UsualHeaderY, translate("Exit"));
+    addBand(QuestionY, 2.3125);
+    add(systemLabel(translate("ExitNotification"), {.wrap = 520, .fit = {520, 136}}),
+        {.at = {DesignCentre.x, QuestionY}, .z = 1});
+    addTipsBox(TipsY);
+    setNativeAdCentre({DesignCentre.x, TipsY});
+
+    addCloseButton(UsualHeaderY);
+    addButton(makeYesButton(reporter(YesTag, result::Yes)), {.at = {DesignCentre.x, 368}, .tag = YesTag});
+    addButton(makeNoButton(reporter(CloseTag, result::Close)), {.at = {DesignCentre.x, 223}, .tag = CloseTag});
+}
+
+} // namespace quillo

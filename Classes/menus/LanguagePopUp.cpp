@@ -1,0 +1,69 @@
+#include "menus/LanguagePopUp.h"
+
+#include "core/ui/Kit.h"
+#include "menus/MenuWidgets.h"
+#include "versus/MultiPlayer.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr float HeaderY = 928;
+
+/// What each of Languages calls itself.
+constexpr std::array<std::string_view, Languages.size()> OwnNames{
+    "ENGLISH", "हिंदी", "मराठी", "ಕನ್ನಡ", "தமிழ்", "తెలుగు", "മലയാളം", "বাংলা", "ગુજરાતી", "ଓଡ଼ିଆ", "ਪੰਜਾਬੀ ",
+};
+
+/// Two columns, with the odd one out centred below them.
+Vec2 placeOfButton(std::size_t index)
+{
+    const float y = 813 - 112 * static_cast<float>(index / 2);
+    if (index == Languages.size() - 1)
+        return {DesignCentre.x, y};
+    return {DesignCentre.x + (index % 2 == 0 ? -130 : 130), y};
+}
+
+} // namespace
+
+LanguagePopUp::LanguagePopUp(Callback onResult) : PopUp(std::move(onResult))
+{
+    me_bIsPopUpCanRemove = true;
+    host().PostAnalyticsScreen("Languages");
+
+    addPanelRim(*addPanel(DesignCentre, 904));
+    addHeader(HeaderY, translate("Language"));
+    add(make<Sprite>(image::LanguageIcon), {.at = {HeaderIconX, HeaderY}, .scale = 0.7, .z = 1});
+    buildLanguageButtons();
+    if (!me_bTutorialClue && store().getBool(key::LanguageChosen))
+        addCloseButton(HeaderY);
+}
+
+void LanguagePopUp::buildLanguageButtons()
+{
+    for (std::size_t i = 0; i < Languages.size(); ++i) {
+        const CaptionedButton button = makeFlatButton({3.75, 1.35}, {.text = OwnNames[i], .size = 40},
+                                                      method(this, &LanguagePopUp::OnLanguageButtonPressed),
+                                                      {.rim = {1.02, 1.1}, .pressedHeight = 0.4});
+        addButton(button.item, {.at = placeOfButton(i), .tag = i + 1});
+    }
+}
+
+void LanguagePopUp::OnLanguageButtonPressed(MenuItem& sender)
+{
+    playClickSound();
+    m_pMenu->setEnabled(false);
+
+    const Language& language = Languages[sender.getTag() - 1];
+    me_Language = language.key;
+    me_LanguageLevel = formatText("Level_%04d", *language.level);
+    store().setBool(key::LanguageChosen, true);
+    store().setString(key::Language, me_Language);
+    store().setString(key::LanguageLevel, me_LanguageLevel);
+    store().flush();
+
+    MultiPlayer::getInstance()->assignRandomNumbersAccoringToLanguage();
+    closeWith(result::Close);
+}
+
+} // namespace quillo

@@ -1,0 +1,56 @@
+#pragma once
+
+// The pieces that the main menu and its pop-ups have in common.
+
+#include "core/ui/Buttons.h"
+
+namespace quillo {
+
+namespace image {
+inline constexpr const char* LanguageIcon = "LanguageIcon.png";
+inline constexpr const char* SettingsIcon = "SettingIcon.png";
+inline constexpr const char* CreditsIcon = "Credits.png";
+inline constexpr const char* GameServiceIcon = "PlayStore.png";
+} // namespace image
+
+/// The panel that most of the menu's pop-ups stand on, and where its header is.
+inline constexpr float UsualPanelHeight = 776;
+inline constexpr float UsualHeaderY = 864;
+/// An icon stands at the left end of a header, opposite the close button.
+inline constexpr float HeaderIconX = 150;
+
+/// A button with the parts that may change later.
+struct CaptionedButton {
+    Ref<CMenuItemImage> item;
+    Label* label = nullptr;
+    Sprite* icon = nullptr;
+};
+
+/// The menu's wide amber button, with an icon at its left end.
+CaptionedButton makeWideButton(std::string_view icon, std::string_view caption, MenuItem::Handler onPressed);
+
+/// The menu's square button, still without its icon.
+Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed);
+
+struct Caption {
+    std::string_view text;
+    float size = 50;
+    Color color = colors::White;
+    std::string_view icon = {}; ///< At the left end; none if empty.
+};
+
+/// The stretch of a flat button that spans a panel.
+inline constexpr Scale BigFlatButton{7.296, 1.665};
+
+/// A flat button, stretched already, whose caption keeps its own proportions.
+CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::Handler onPressed,
+                               const FlatButtonStyle& style);
+
+/// The two answers of a question. Yes is the red one, as it is the step that cannot be taken back.
+Ref<CMenuItemImage> makeYesButton(MenuItem::Handler onPressed);
+Ref<CMenuItemImage> makeNoButton(MenuItem::Handler onPressed);
+
+/// Lays a darker edge around a pop-up's panel.
+void addPanelRim(Node& panel);
+
+} // namespace quillo

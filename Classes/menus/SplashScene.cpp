@@ -1,0 +1,12 @@
+#include "menus/SplashScene.h"
+
+#include "menus/SplashLayer.h"
+
+namespace quillo {
+
+SplashScene::SplashScene()
+{
+    addChild(engine::make<SplashLayer>());
+}
+
+} // namespace quillo
