@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Owned.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+/// A window that shows canvases. However it is resized, the picture keeps the shape that the window was opened with,
+/// between black bars, and is drawn at the window's own resolution.
+class SdlWindow {
+public:
+    /// A failure is logged.
+    static std::optional<SdlWindow> open(std::string_view title, const WindowOptions& options);
+
+    /// In pixels, as opened.
+    Size frameSize() const { return m_frameSize; }
+    void present(const Canvas& canvas, Size designSize);
+    /// Makes the next present() show the whole window anew.
+    void invalidate() { m_intact = false; }
+    /// Takes a place of the pointer to the design area.
+    Vec2 toDesign(int x, int y, Size designSize) const;
+
+private:
+    explicit SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window);
+
+    Size pixelSize() const;
+    /// Where the picture lies in a window of that many pixels.
+    PixelRect pictureArea(Size window) const;
+
+    Owned<SDL_Window, SDL_DestroyWindow> m_window;
+    Size m_frameSize;
+    std::optional<Renderer> m_renderer;
+    Size m_designSize; ///< The one that the renderer was made for.
+    bool m_intact = false;
+};
+
+} // namespace engine
