@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/app/Director.h"
+#include "engine/base/ColorMath.h"
 
 #include "engine/base/ColorMath.h"
 

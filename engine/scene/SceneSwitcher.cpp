@@ -11,9 +11,20 @@ namespace engine {
 
 namespace {
 
-void drawShifted(Canvas& canvas, Scene& scene, float x)
+Node::DrawState shiftedBy(float x)
 {
-    scene.visit(canvas, {.toWorld = {.tx = x}, .color = colors::White});
+    return {.toWorld = {.tx = x}, .color = colors::White};
+}
+
+/// Leaves out what the scene keeps waiting beyond its edges, which would else show over its neighbour.
+void drawCropped(Canvas& canvas, Scene& scene, const Node::DrawState& state)
+{
+    canvas.beginGroup(255);
+    scene.visit(canvas, state);
+    canvas.beginStencil();
+    canvas.fill({.toWorld = state.toWorld, .rect = {{}, scene.getContentSize()}});
+    canvas.endStencil(false);
+    canvas.endGroup();
 }
 
 } // namespace
@@ -94,8 +105,8 @@ void SceneSwitcher::drawTransition(Canvas& canvas) const
     const float width = m_running->getContentSize().width;
     const float start = m_transition.kind == Transition::Kind::SlideFromLeft ? -width : width;
     const float travelled = start * std::sin(progress * std::numbers::pi_v<float> / 2);
-    drawShifted(canvas, *m_outgoing, -travelled);
-    drawShifted(canvas, *m_running, start - travelled);
+    m_outgoing->visit(canvas, shiftedBy(-travelled));
+    drawCropped(canvas, *m_running, shiftedBy(start - travelled));
 }
 
 } // namespace engine
