@@ -93,8 +93,9 @@ void Renderer::drawLayer(Commands commands, Bitmap& target, const PixelRect& cli
     const Kind ending = commands.back().kind;
     const Commands content = commands.subspan(1);
     const PixelRect area = ending == Kind::Blend ? reach(content) & clip : clip;
+    // Full size at once: a layer that grows from frame to frame, as in a slide, would be allocated anew each time.
     if (depth == m_layers.size())
-        m_layers.emplace_back();
+        m_layers.emplace_back().reset(m_frame.area());
     Bitmap& layer = m_layers[depth];
     layer.reset(area);
     draw(content, layer, area, depth + 1);
