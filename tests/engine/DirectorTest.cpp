@@ -1,7 +1,10 @@
 #include "EngineTest.h"
 
 #include "engine/input/Events.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Spans.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Store.h"
 
 namespace engine {
@@ -91,30 +94,35 @@ TEST_F(DirectorTest, OnlyTheIncomingSceneMayReplaceDuringATransition)
     EXPECT_EQ(journal.take(), "~old ~new third.began third.ended");
 }
 
-TEST_F(DirectorTest, ASlidePushesTheOldSceneOut)
+TEST_F(DirectorTest, ASlideEntersFromItsSideAndHidesWhatWaitsOffScreen)
 {
-    class Marker final : public Node {
-    public:
-        float x = 0;
-
-    private:
-        void draw(Canvas&, const DrawState& state) override { x = state.toWorld.tx; }
+    const auto edges = [] {
+        Canvas canvas;
+        stage().scenes.draw(canvas);
+        Renderer renderer(director().getDesignSize(), {96, 128});
+        renderer.render(canvas);
+        return std::pair(*renderer.frame().at(0, 64), *renderer.frame().at(95, 64));
     };
+    const auto sceneOf = [](Color color) {
+        Ref<Scene> made = make<Scene>();
+        made->addChild(make<ColorLayer>(color));
+        for (const float x : {-768.0F, 768.0F})
+            made->addChild(make<ColorLayer>(colors::Yellow), {.at = {x, 0}});
+        return made;
+    };
+    const Pixel outgoing = spans::premultiplied(colors::Red);
+    const Pixel incoming = spans::premultiplied(colors::Green);
 
-    for (const auto& [transition, side] :
-         {std::pair(Transition::slideFromLeft(0.5F), -1.0F), std::pair(Transition::slideFromRight(0.5F), 1.0F)}) {
-        const Marker* outgoing = scene().addChild(make<Marker>());
-        const Ref<Scene> next = make<Scene>();
-        const Marker* incoming = next->addChild(make<Marker>());
-        director().replaceScene(next, transition);
+    for (const auto& [transition, halfWay] :
+         {std::pair(Transition::slideFromLeft(0.5F), std::pair(incoming, outgoing)),
+          std::pair(Transition::slideFromRight(0.5F), std::pair(outgoing, incoming))}) {
+        director().replaceScene(sceneOf(colors::Red));
+        step();
+        director().replaceScene(sceneOf(colors::Green), transition);
         step(15);
-        engine->draw();
-        EXPECT_GT(incoming->x * side, 0);
-        EXPECT_LT(outgoing->x * side, 0);
-        EXPECT_NEAR(incoming->x - outgoing->x, 768 * side, 0.01);
+        EXPECT_EQ(edges(), halfWay);
         step(16);
-        engine->draw();
-        EXPECT_EQ(incoming->x, 0);
+        EXPECT_EQ(edges(), std::pair(incoming, incoming));
     }
 }
 
