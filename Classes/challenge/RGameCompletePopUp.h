@@ -4,10 +4,59 @@
 
 namespace quillo {
 
-/// The results of a challenge run.
+class CMenuItemImage;
+
+/// The results of a challenge run that has been banked. Building it closes the run's books: the score goes to the
+/// leaderboard, the statistics to the cloud, and the session is reset. It offers a video that triples the run's coins,
+/// and reports "Close", "Home" or "Replay".
 class RGameCompletePopUp final : public PopUp {
 public:
     explicit RGameCompletePopUp(Callback onResult);
+
+private:
+    /// The run's figures, read before the session is reset.
+    struct Run {
+        int score = 0;
+        int best = 0; ///< With this run counted.
+        int coins = 0;
+        int experience = 0;
+        float seconds = 0;
+        int shortestPuzzle = 0;
+        int longestPuzzle = 0;
+
+        /// A tie counts.
+        bool isNewBest() const { return score != 0 && score == best; }
+    };
+
+    // RGameCompletePopUp.cpp
+    static Run closeBooks();
+    static int getSelectedLanguageTag();
+    void setEnableMenuItem(bool enable);
+    void OnReplayButtonPressed();
+    void OnLeaderboardButtonPressed();
+
+    void createVideoAdsNotification();
+    void OnEarnCoinButtonPressed();
+    void OnVideoAdsSucceed();
+    void OnVideoAdsFailed();
+    void UpdateCoinCount();
+
+    // RGameCompletePopUpLayout.cpp
+    void buildScores();
+    void buildEarnings();
+    void buildTimes();
+    void buildTip();
+    void buildButtons();
+    void AddTitleBg(float y, std::string_view text);
+    void AddDataBgWithValue(float y, const std::string& text, const std::string& value);
+    CMenuItemImage* addSquareButton(int column, MenuItem::Handler onPressed);
+    void addIconButton(int column, std::string_view icon, MenuItem::Handler onPressed);
+    void addEarnButton(int column);
+
+    Run m_run;
+    Label* m_coinsLabel = nullptr;
+    MenuItem* m_earnButton = nullptr;
+    bool m_videoOut = false;
 };
 
 } // namespace quillo

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "engine/scene/Scene.h"
+#include "board/BoardScene.h"
 
 namespace quillo {
 
-/// One puzzle of a challenge run: the board under the challenge display. The run itself lives in the session.
-class RushGameScene final : public Scene {
+/// One puzzle of a challenge run. The run itself lives in the session.
+class RushGameScene final : public BoardScene {
 public:
     RushGameScene();
 };

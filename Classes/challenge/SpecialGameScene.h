@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "engine/scene/Scene.h"
+#include "board/BoardScene.h"
 
 namespace quillo {
 
-/// One puzzle of the special set: the board under the special display.
-class SpecialGameScene final : public Scene {
+/// One puzzle of the special set.
+class SpecialGameScene final : public BoardScene {
 public:
     SpecialGameScene();
 };

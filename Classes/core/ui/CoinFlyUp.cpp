@@ -31,4 +31,12 @@ void doCoinAddUpAnimation(Node& parent, Vec2 coinAt, int amount, const FlyUpStyl
     label->runAction(act::sequence({flight, act::call(std::move(done))}));
 }
 
+void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit)
+{
+    parent
+        .addChild(trueTypeLabel(formatText("%+d%s", amount, unit), {}),
+                  {.at = to - Vec2{0, 80}, .scale = upright(), .z = 2})
+        ->runAction(act::sequence({act::moveTo(0.5, to), act::fadeOut(0.5), act::removeSelf()}));
+}
+
 } // namespace quillo

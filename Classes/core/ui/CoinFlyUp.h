@@ -21,4 +21,7 @@ FlyUpStyle screenFlyUp(float scale = 0.5);
 /// Flies a coin up from `coinAt`, with the signed amount to its left. `done` is called once both have faded.
 void doCoinAddUpAnimation(Node& parent, Vec2 coinAt, int amount, const FlyUpStyle& style = {}, Callback done = {});
 
+/// Floats a signed amount and its unit up to `to` from a little below, and lets it fade there.
+void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit = "");
+
 } // namespace quillo

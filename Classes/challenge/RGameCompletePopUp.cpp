@@ -1,0 +1,177 @@
+#include "challenge/RGameCompletePopUp.h"
+
+#include "board/TimedModes.h"
+#include "core/ui/CoinFlyUp.h"
+#include "core/ui/Kit.h"
+#include "engine/input/Events.h"
+#include "progress/AchievementManager.h"
+#include "progress/SessionManager.h"
+#include "progress/StatsManager.h"
+
+namespace quillo {
+
+namespace {
+
+void storeSessionCount()
+{
+    store().setInt(key::TotalSessionPlayed, me_iTotalSessionPlayed);
+    if (me_iTotalSessionPlayed > 1) {
+        me_bTutorialChallenge = false;
+        store().setBool(key::TutorialChallenge, false);
+    }
+    store().flush();
+}
+
+void postAnalytics()
+{
+    host().PostAnalyticsScreen("ChallengeGameOver");
+    const std::pair<const char*, int> figures[] = {
+        {"WordCompleted", session().getLevelPlayedCount()},
+        {"HintsUsed", session().getCollectedItemCount(COLLECTED_HINTS)},
+        {"TimeUsed", static_cast<int>(session().getSessionPlayedTime())},
+        {"SessionCompleted", me_iTotalSessionPlayed},
+    };
+    for (const auto& [action, value] : figures)
+        host().PostAnalyticsEvents("Challenge", action, me_Language, value);
+}
+
+} // namespace
+
+RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : PopUp(std::move(onResult)), m_run(closeBooks())
+{
+    me_bIsPopUpCanRemove = false;
+    routeVideoResults(Route::Events);
+
+    addPanel(DesignCentre, 904);
+    addHeader(928, translate("TimeUp"));
+    addCloseButton(928);
+    buildScores();
+    buildEarnings();
+    buildTimes();
+    buildTip();
+    buildButtons();
+
+    // A player who was still tapping letters must not dismiss the results unseen.
+    setEnableMenuItem(false);
+    runAction(act::after(1, method(this, &RGameCompletePopUp::createVideoAdsNotification)));
+}
+
+RGameCompletePopUp::Run RGameCompletePopUp::closeBooks()
+{
+    countFinishedSession();
+    storeSessionCount();
+
+    const Run run{
+        .score = session().getCollectedItemCount(COLLECTED_SCORE),
+        .best = stats().getStatsObserver()->getRushLanguageStats(me_Language).bestScore,
+        .coins = session().getCollectedItemCount(COLLECTED_COINS),
+        .experience = session().getCollectedItemCount(COLLECTED_XP),
+        .seconds = session().getSessionPlayedTime(),
+        .shortestPuzzle = store().getInt(key::MinTime),
+        .longestPuzzle = store().getInt(key::MaxTime),
+    };
+    host().SubmitScore(getSelectedLanguageTag(), run.score);
+    postAnalytics();
+    stats().SaveStats();
+    host().SaveDataToCloud(stats().getStatsData());
+
+    session().ResetSession();
+    store().setInt(key::MaxTime, 0);
+    store().setInt(key::MinTime, 20);
+    return run;
+}
+
+int RGameCompletePopUp::getSelectedLanguageTag()
+{
+    const Language* language = currentLanguage();
+    return language ? language->leaderboard : 0;
+}
+
+void RGameCompletePopUp::setEnableMenuItem(bool enable)
+{
+    m_pMenu->setEnabled(enable);
+}
+
+void RGameCompletePopUp::OnReplayButtonPressed()
+{
+    store().setInt(key::PlayerWins, 0);
+    store().setInt(key::OpponentWins, 0);
+    host().PostAnalyticsEvents("Restart", "Used", "", 0);
+    closeWith(result::Replay);
+}
+
+void RGameCompletePopUp::OnLeaderboardButtonPressed()
+{
+    // The host does not answer either request, so the buttons are off only long enough to swallow a double tap.
+    setEnableMenuItem(false);
+    runAction(act::after(0.25, [this] { setEnableMenuItem(true); }));
+
+    playClickSound();
+    if (m_run.isNewBest()) {
+        host().PostAnalyticsEvents("Challenge", "Share", me_Language, 0);
+        host().ShareScreenShot(ShareType::Result, me_ScreenshotPath);
+    } else {
+        host().ShowLeaderboard(getSelectedLanguageTag());
+    }
+}
+
+void RGameCompletePopUp::createVideoAdsNotification()
+{
+    listen(event::VideoAdsSucceed, method(this, &RGameCompletePopUp::OnVideoAdsSucceed));
+    listen(event::VideoAdsFailed, method(this, &RGameCompletePopUp::OnVideoAdsFailed));
+    setWaitingForHost(false);
+}
+
+void RGameCompletePopUp::OnEarnCoinButtonPressed()
+{
+    m_videoOut = true;
+    setWaitingForHost(true);
+    playClickSound();
+    host().PostAnalyticsEvents("Conversion", "VideoAd", "OnChallengeComplete", 0);
+    me_IsBack = false;
+    host().ShowAdvertisement(AdvertisementType::RewardedVideo);
+}
+
+void RGameCompletePopUp::OnVideoAdsSucceed()
+{
+    if (!std::exchange(m_videoOut, false))
+        return;
+    host().PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
+    me_IsBack = true;
+
+    const int bonus = 2 * m_run.coins; // The run's own coins are banked already.
+    logInfo("\n EarnCoin =%d \n", m_run.coins);
+    m_run.coins += bonus;
+    logInfo("\n EarnCoin =%d \n", m_run.coins);
+    addCoins(bonus);
+    dispatchEvent(event::UpdateCoins);
+    achievements().post(AchievementEvent::CCoins, bonus);
+
+    doCoinAddUpAnimation(*this, toLocal(Vec2{439, 597.25}), bonus);
+    m_coinsLabel->runAction(act::sequence({
+        act::delay(0.5),
+        act::easeElasticIn(act::scaleTo(1, 0)),
+        act::call(method(this, &RGameCompletePopUp::UpdateCoinCount)),
+        act::easeElasticOut(act::scaleTo(0.5, 1)),
+        act::call([this] { setEnableMenuItem(true); }),
+    }));
+}
+
+void RGameCompletePopUp::UpdateCoinCount()
+{
+    m_earnButton->setVisible(false);
+    m_earnButton->setEnabled(false);
+    me_bIsPopUpCanRemove = true;
+    m_coinsLabel->setString(formatText("+%d", m_run.coins));
+}
+
+void RGameCompletePopUp::OnVideoAdsFailed()
+{
+    if (!std::exchange(m_videoOut, false))
+        return;
+    host().PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
+    me_IsBack = true;
+    setWaitingForHost(false);
+}
+
+} // namespace quillo

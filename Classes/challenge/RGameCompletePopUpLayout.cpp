@@ -1,0 +1,111 @@
+#include "challenge/RGameCompletePopUp.h"
+#include "challenge/RushClock.h"
+#include "core/ui/Kit.h"
+
+namespace quillo {
+
+namespace {
+
+/// The middle of a square button's face, which stands above its edge.
+Vec2 faceOf(const Node& button)
+{
+    return centreOf(button) + Vec2{0, 5};
+}
+
+} // namespace
+
+void RGameCompletePopUp::buildScores()
+{
+    constexpr float ScoreY = 749.5;
+    const auto addColumn = [this](float x, std::string_view tag, int value) {
+        add(systemLabel(translate(tag), {.size = 25, .fit = {240, 40}}), {.at = {x, 804}, .z = 1});
+        add(systemLabel(std::to_string(value), {.size = 65, .fit = {130, 0}}), {.at = {x, ScoreY}, .z = 1});
+    };
+    AddTitleBg(850, translate("Score"));
+    addColumn(246.5, "Current", m_run.score);
+    addColumn(521.5, "Best", m_run.best);
+
+    if (m_run.isNewBest()) {
+        doAlertAnimation(*add(systemLabel(translate("NewHighScore"), {.size = 25, .wrap = 140, .fit = {140, 90}}),
+                              {.at = {384, ScoreY}, .z = 1}));
+    }
+}
+
+void RGameCompletePopUp::buildEarnings()
+{
+    constexpr float EarningsY = 661.25;
+    constexpr LabelStyle Style{.size = 35};
+    m_coinsLabel = add(systemLabel(formatText("+%d", m_run.coins), Style),
+                       {.at = {309.5, EarningsY}, .anchor = edge::Right, .z = 1});
+    add(make<Sprite>(image::Coin), {.at = {352, EarningsY}, .anchor = edge::Right, .scale = 0.5, .z = 1});
+    add(systemLabel(formatText("+%d XP", m_run.experience), Style),
+        {.at = {416, EarningsY}, .anchor = edge::Left, .z = 1});
+}
+
+void RGameCompletePopUp::buildTimes()
+{
+    AddTitleBg(610, translate("SessionTime"));
+    add(systemLabel(getStringForValue(m_run.seconds), {.size = 70}), {.at = {384, 530}, .z = 1});
+
+    const auto puzzleTime = [this](int seconds) { return m_run.score > 0 ? getStringForValue(seconds) : "- - - - -"; };
+    AddDataBgWithValue(442, translate("ShortestTime") + " ", ": " + puzzleTime(m_run.shortestPuzzle));
+    AddDataBgWithValue(362, translate("LongestTime") + " ", ": " + puzzleTime(m_run.longestPuzzle));
+}
+
+void RGameCompletePopUp::buildTip()
+{
+    constexpr Vec2 Middle{384, 257.5};
+    addTipsBox(Middle.y);
+    setNativeAdCentre(Middle);
+}
+
+void RGameCompletePopUp::AddTitleBg(float y, std::string_view text)
+{
+    addBand(y, 0.75);
+    add(systemLabel(text, {.fit = {520, 48}}), {.at = {384, y}, .z = 1});
+}
+
+void RGameCompletePopUp::AddDataBgWithValue(float y, const std::string& text, const std::string& value)
+{
+    const Vec2 joint{432, y};
+    addBand(y, 1);
+    add(systemLabel(text, {.fit = {305, 60}}), {.at = joint, .anchor = edge::Right, .z = 1});
+    add(systemLabel(value, {}), {.at = joint, .anchor = edge::Left, .z = 1});
+}
+
+void RGameCompletePopUp::buildButtons()
+{
+    addIconButton(0, m_run.isNewBest() ? "Share_Icon.png" : "Leaderboard_Icon.png",
+                  method(this, &RGameCompletePopUp::OnLeaderboardButtonPressed));
+    addEarnButton(1);
+    addIconButton(2, "HomeIcon_Big.png", [this](MenuItem&) { closeWith(result::Home); });
+    addIconButton(3, "Repeat_CW.png", method(this, &RGameCompletePopUp::OnReplayButtonPressed));
+}
+
+CMenuItemImage* RGameCompletePopUp::addSquareButton(int column, MenuItem::Handler onPressed)
+{
+    return addButton(CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed)),
+                     {.at = {177 + 138 * column, 120.5}});
+}
+
+void RGameCompletePopUp::addIconButton(int column, std::string_view icon, MenuItem::Handler onPressed)
+{
+    CMenuItemImage* button = addSquareButton(column, std::move(onPressed));
+    button->addCustomChild(make<Sprite>(icon), {.at = faceOf(*button), .z = 1});
+}
+
+void RGameCompletePopUp::addEarnButton(int column)
+{
+    CMenuItemImage* button = addSquareButton(column, method(this, &RGameCompletePopUp::OnEarnCoinButtonPressed));
+    m_earnButton = button;
+
+    // The verb comes first in English, and last in the Indian languages.
+    const Vec2 toCaption{0, languageIs({"ENGLISH"}) ? 17.0F : -17.0F};
+    const Vec2 row = faceOf(*button) - toCaption;
+    button->addCustomChild(systemLabel(translate("Earn"), {.size = 25, .fit = {86, 36}}),
+                           {.at = faceOf(*button) + toCaption, .z = 1});
+    button->addCustomChild(systemLabel("X3", {.size = 25}), {.at = row, .anchor = edge::Right, .z = 1});
+    button->addCustomChild(make<Sprite>(image::Coin), {.at = row + Vec2{18, 0}, .scale = 0.4, .z = 1});
+}
+
+} // namespace quillo
