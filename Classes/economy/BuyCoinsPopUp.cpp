@@ -1,0 +1,85 @@
+#include "economy/BuyCoinsPopUp.h"
+
+#include "core/ui/Kit.h"
+#include "economy/ButtonFace.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr int FreeCoinsTag = 2;
+constexpr float HeaderY = 928;
+constexpr float TipsY = 239;
+
+FlatButtonStyle shopButton(Color face)
+{
+    return {.face = face, .pressedHeight = 0.4, .pressOffset = -10};
+}
+
+} // namespace
+
+BuyCoinsPopUp::BuyCoinsPopUp(Callback onResult) : CoinStorePopUp(std::move(onResult), "BuyQuillo")
+{
+    host().PostAnalyticsScreen("BuyQuillo");
+    PlayTransitionSound();
+
+    buildFrame();
+    for (const CoinPack& pack : CoinPackTable) {
+        addRow(rowOf(pack), pack.coins, pack.pile, pack.extraPercent);
+        addBuyButton(pack);
+    }
+    addTipsBox(TipsY);
+    setNativeAdCentre({DesignCentre.x, TipsY});
+    addFreeCoinsButton();
+}
+
+void BuyCoinsPopUp::buildFrame()
+{
+    addPanel(DesignCentre, 904);
+    addHeaderWithIcon(HeaderY, translate("BuyQuillo"), "cart.png", 1);
+    addCloseButton(HeaderY);
+}
+
+void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
+{
+    const auto buy = [this, &pack](MenuItem&) { OnBuyButtonPressed(pack); };
+    CMenuItemImage* button =
+        addButton(getButtonMade(buy, shopButton(palette::Amber)), {.at = {ButtonColumn, rowOf(pack)}});
+    Node* face = stretchWithFace(*button, {3, 1.175});
+    face->addChild(trueTypeLabel(priceOf(pack), {.size = 28, .fit = {176, 0}, .shadow = NoShadow}));
+    if (!pack.bestOffer)
+        return;
+
+    Node* ribbon = face->addChild(make<Node>(), {.at = {50, -34}, .rotation = -10});
+    ribbon->addChild(makePanel(palette::Header, {1.75, 0.42}));
+    doAlertAnimation(*ribbon->addChild(systemLabel(translate("BestOffer"), {.size = 18, .fit = {104, 27}})));
+}
+
+void BuyCoinsPopUp::addFreeCoinsButton()
+{
+    CMenuItemImage* button =
+        addButton(getButtonMade(reporter(FreeCoinsTag, result::FreeQuillo), shopButton(OfferGreen)),
+                  {.at = {DesignCentre.x, 122.5}, .tag = FreeCoinsTag});
+    Node* face = stretchWithFace(*button, {5.837, 1.312});
+    face->addChild(make<Sprite>("FreeCoinsIcon1.png"), {.at = {-136, -4}, .scale = 0.9});
+    face->addChild(systemLabel(translate("FreeQuillo"), {.size = 40, .fit = {260, 76}, .shadow = NoShadow}),
+                   {.at = {38, 0}, .tint = palette::DarkGreen});
+}
+
+void BuyCoinsPopUp::OnBuyButtonPressed(const CoinPack& pack)
+{
+    playClickSound();
+    requestPurchase(pack);
+}
+
+void BuyCoinsPopUp::onPackBought(const CoinPack& pack)
+{
+    queueFlyUp({ButtonColumn, rowOf(pack)}, pack.coins);
+}
+
+float BuyCoinsPopUp::rowOf(const CoinPack& pack)
+{
+    return 821 - RowPitch * static_cast<float>(pack.number - 1);
+}
+
+} // namespace quillo

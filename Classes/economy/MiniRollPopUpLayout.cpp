@@ -1,0 +1,94 @@
+#include "economy/MiniRollPopUp.h"
+
+#include "core/ui/CScale.h"
+#include "core/ui/Kit.h"
+#include "economy/ButtonFace.h"
+#include "economy/PrizeTable.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr float HeaderY = 864;
+constexpr float PanelHeight = 776;
+constexpr Scale OfferStretch{4.159, 1.059};
+constexpr Vec2 OfferPlace{384, 270};
+constexpr Size OfferCaptionRoom{248, 62};
+
+FlatButtonStyle rollButton(Color face, Color pressedFace)
+{
+    return {.face = face, .pressedFace = pressedFace, .pressedHeight = 0.4, .pressOffset = -6};
+}
+
+Action titlePulse()
+{
+    constexpr float Time = 0.35;
+    constexpr float Grown = 1.25;
+    return act::repeatForever(act::sequence({
+        act::spawn({ScaleX::create(Time, Grown), act::easeOut(ScaleY::create(Time, Grown), 0.175)}),
+        act::spawn({act::easeIn(ScaleX::create(Time, 1), 0.35), ScaleY::create(Time, 1)}),
+    }));
+}
+
+} // namespace
+
+void MiniRollPopUp::buildFrame()
+{
+    addPanel(DesignCentre, PanelHeight)->setColor({69, 52, 46});
+    m_pPrizeTable = add(make<PrizeTable>(), {.at = {0, 0}, .z = 1});
+    // The shade lies over the prizes, and under all that the player is to look at.
+    if (m_bIsTutorial) {
+        m_pTutorialShade = add(makePanel(palette::Dim, {PanelWidth / SquareSide, PanelHeight / SquareSide}),
+                               {.at = DesignCentre, .opacity = 0, .z = 1});
+    }
+    m_pTitleLabel = addHeaderWithIcon(HeaderY, translate("StopClock"), "WatchIcon.png", 1, 27);
+    m_pCounterLabel = add(trueTypeLabel("", {.size = 75}), {.at = {DesignCentre.x, 760}, .z = 1});
+    addCloseButton(HeaderY);
+}
+
+void MiniRollPopUp::buildStartButton()
+{
+    m_pStartButton = addButton(
+        getButtonMade(method(this, &MiniRollPopUp::OnStartButtonPressed), rollButton(OfferGreen, {251, 36, 48})),
+        {.at = {DesignCentre.x, 288}});
+    m_pStartLabel = stretchWithFace(*m_pStartButton, StartButtonStretch)
+                        ->addChild(systemLabel("", {.size = 36, .fit = {290, 72}, .shadow = NoShadow}));
+}
+
+void MiniRollPopUp::buildRefillOffers()
+{
+    m_pTimerPanel = add(make<Node>(), {.at = {DesignCentre.x, 353}, .z = 1});
+    m_pTimerPanel->addChild(makePanel(palette::Amber, OfferStretch));
+    m_pTimerLabel = m_pTimerPanel->addChild(systemLabel("", {.size = 25, .fit = OfferCaptionRoom}));
+
+    m_pFreeRollButton = addButton(
+        getButtonMade(method(this, &MiniRollPopUp::OnFreeRollButtonPressed), rollButton(OfferGreen, OfferGreen)),
+        {.at = OfferPlace});
+    stretchWithFace(*m_pFreeRollButton, OfferStretch)
+        ->addChild(systemLabel(translate("FreeRoll"), {.size = 30, .fit = OfferCaptionRoom, .shadow = NoShadow}),
+                   {.tint = palette::DarkGreen});
+
+    m_pBuyButton = addButton(
+        getButtonMade(method(this, &MiniRollPopUp::OnBuyButtonPressed), rollButton(palette::Amber, palette::Amber)),
+        {.at = OfferPlace});
+    const std::string offer = translate("BuyRoll") + ' ' + host().getCurrencyType() + ' ' + host().getInAppForID(1);
+    stretchWithFace(*m_pBuyButton, OfferStretch)
+        ->addChild(systemLabel(offer, {.size = 21, .wrap = OfferCaptionRoom.width, .fit = OfferCaptionRoom}));
+}
+
+void MiniRollPopUp::beginTutorial()
+{
+    m_pTutorialShade->runAction(act::fadeTo(0.7, 230));
+    m_pTitleLabel->runAction(titlePulse());
+}
+
+void MiniRollPopUp::RemoveAlphaBg()
+{
+    if (m_pTutorialShade) {
+        Sprite* shade = std::exchange(m_pTutorialShade, nullptr);
+        shade->stopAllActions();
+        shade->runAction(act::sequence({act::fadeOut(0.2), act::removeSelf()}));
+    }
+}
+
+} // namespace quillo

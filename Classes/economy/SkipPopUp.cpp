@@ -1,0 +1,101 @@
+#include "economy/SkipPopUp.h"
+
+#include "core/ui/Kit.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr float HeaderY = 864;
+constexpr float TipsY = 433;
+constexpr Vec2 WhatsAppPlace{384, 188.5};
+constexpr float FaceY = 57; ///< The middle of a button above its lip.
+
+} // namespace
+
+SkipPopUp::SkipPopUp(Callback onResult) : CoinPopUp(std::move(onResult))
+{
+    me_bIsWhatsAppShare = false;
+    me_bAds = store().getBool(key::Advertisements);
+    me_bIsPopUpCanRemove = true;
+    host().PostAnalyticsScreen("Skip");
+
+    buildFrame();
+    buildButtons();
+
+    listenForVideo(method(this, &SkipPopUp::OnVideoAdsSucceed));
+    listenForAnswer(Request::Share, event::WhatsAppSuccess, method(this, &SkipPopUp::OnWhatsAppShareSuccess),
+                    event::WhatsAppFailed);
+}
+
+void SkipPopUp::buildFrame()
+{
+    constexpr float NoteY = 660;
+    addPanel(DesignCentre, 776);
+    addHeaderWithIcon(HeaderY, "SKIP", "SkipIcon.png", 0.825);
+    addCloseButton(HeaderY);
+    addBand(NoteY, 4);
+    add(systemLabel(translate("SkipNotification"), {.size = 30, .wrap = 520, .fit = {520, 244}}),
+        {.at = {DesignCentre.x, NoteY}, .z = 1});
+    addTipsBox(TipsY);
+    setNativeAdCentre({DesignCentre.x, TipsY});
+}
+
+void SkipPopUp::buildButtons()
+{
+    addOffer({DesignCentre.x, 288.5}, "Watch_video-new.png", method(this, &SkipPopUp::OnWatchVideoButtonPressed))
+        ->addCustomChild(systemLabel(translate("WatchVideo"), {.size = 40, .fit = {300, 84}}),
+                         {.at = {260, FaceY}, .z = 2});
+
+    m_pWhatsAppButton = addOffer(WhatsAppPlace, "whatsapp.png", method(this, &SkipPopUp::OnWhatsAppShare));
+    m_pWhatsAppButton->addCustomChild(systemLabel(translate("Share"), {.size = 40, .fit = {190, 84}}),
+                                      {.at = {194, FaceY}, .z = 2});
+    m_pWhatsAppButton->addCustomChild(trueTypeLabel(formatText("+%d", SkipPrice), {.size = 30}),
+                                      {.at = {368, FaceY}, .anchor = edge::Right, .z = 2});
+    m_pWhatsAppButton->addCustomChild(make<Sprite>(image::Coin), {.at = {397, FaceY}, .scale = 0.6, .z = 2});
+    if (!store().getBool(key::SkipShareOpen))
+        disableAndDim(*m_pWhatsAppButton);
+}
+
+CMenuItemImage* SkipPopUp::addOffer(Vec2 at, std::string_view icon, MenuItem::Handler onPressed)
+{
+    CMenuItemImage* button =
+        addButton(CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed)),
+                  {.at = at, .scale = 0.8});
+    button->addCustomChild(make<Sprite>(icon), {.at = {60, FaceY}, .scale = 0.75, .z = 2});
+    return button;
+}
+
+void SkipPopUp::OnWatchVideoButtonPressed()
+{
+    if (isWaiting())
+        return;
+    playClickSound();
+    requestVideo("OnSkipPopUp");
+}
+
+void SkipPopUp::OnWhatsAppShare()
+{
+    requestShare(ShareType::WhatsApp);
+}
+
+void SkipPopUp::lockFor(Request request)
+{
+    // The menu stays on, for the close button.
+    me_bIsPopUpCanRemove = request == Request::None;
+}
+
+void SkipPopUp::OnVideoAdsSucceed()
+{
+    closeWith(result::Skip);
+}
+
+void SkipPopUp::OnWhatsAppShareSuccess()
+{
+    store().setBool(key::SkipShareOpen, false);
+    creditUncountedCoins(SkipPrice);
+    disableAndDim(*m_pWhatsAppButton);
+    doCoinAddUpAnimation(WhatsAppPlace, SkipPrice);
+}
+
+} // namespace quillo
