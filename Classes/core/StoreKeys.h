@@ -87,6 +87,7 @@ inline constexpr const char* PlayerState =
     "PLAYER_STATE"; ///< OnMenu, or InVersus from the lobby to the end of a match.
 inline constexpr int OnMenu = 1;
 inline constexpr int InVersus = 2;
+inline constexpr const char* InBackground = "DIDENTERBG";
 inline constexpr const char* BetEntryFee = "BetEntryFee";
 inline constexpr const char* PlayerWins = "PlayerWins";
 inline constexpr const char* OpponentWins = "OppoWins";

@@ -1,0 +1,106 @@
+#include "board/GameScene.h"
+#include "core/popup/PopUpRules.h"
+#include "core/ui/Kit.h"
+#include "engine/app/Director.h"
+#include "menus/MenuLayer.h"
+
+namespace quillo {
+
+namespace {
+
+class MenuRules final : public PopUpRules {
+public:
+    MenuRules(PopUpManager& manager, MenuLayer& menu) : PopUpRules(manager), m_menu(menu) {}
+
+    void CreateUpdateCoinEvent() override { m_menu.CreateUpdateCoinEvent(); }
+
+    void LoadOtherPopUpWithDelay(float delay, std::string_view name) override
+    {
+        m_menu.LoadOtherPopUpWithDelay(delay, name);
+    }
+
+    void setPlayEnabled(bool enabled) override
+    {
+        m_menu.setEnableUIButtons(enabled);
+        m_menu.setEnableNativeAds(enabled);
+    }
+
+    void onOpening() override { host().HideBanner(); }
+
+    void onResult(std::string_view name) override
+    {
+        if (name != result::Close && name != result::SavedGames)
+            return;
+        if (name == result::SavedGames || type() == PopUpType::DailyBonus)
+            m_menu.setTouchOnStatus(true);
+        close();
+    }
+
+    void onRemoved(PopUpType closed) override
+    {
+        setPlayEnabled(true);
+        restorePolling(closed);
+        if (m_menu.IsScreenShotRequired()) {
+            m_menu.setScreenShotRequirementStatus(false);
+            m_menu.CaptureScreen();
+        }
+        if (closed == PopUpType::Language && !store().getBool(key::FirstPuzzleStarted))
+            startFirstPuzzle();
+        else if (me_bShareAchievement)
+            m_menu.OnAchievementShare();
+    }
+
+    void onBackKey() override
+    {
+        if (m_manager.mayDismiss()) {
+            playClickSound();
+            close();
+        } else if (!m_manager.isBusy() && !me_bIsMiniRollStart) {
+            playClickSound();
+            askToExit();
+        }
+    }
+
+    bool onTouchBegan(Vec2 point) override
+    {
+        if (isDismissingTap(point) && !me_bIsMiniRollCaptured)
+            close();
+        return type() != PopUpType::None;
+    }
+
+private:
+    void close()
+    {
+        m_menu.UpdateMenuData();
+        slideOut();
+    }
+
+    void askToExit()
+    {
+        m_menu.setEnableUIButtons(false);
+        host().PostAnalyticsEvents("Conversion", "FullScreenAds", "OnGameExit", 0);
+        host().ShowAdvertisement(AdvertisementType::OnExit);
+        m_manager.LoadPopUp(PopUpType::Exit);
+    }
+
+    void startFirstPuzzle()
+    {
+        store().setBool(key::FirstPuzzleStarted, true);
+        store().flush();
+        m_menu.setEnableUIButtons(false);
+        me_iPlayedTime = 0;
+        me_iPuzzleCount = 0;
+        director().replaceScene(make<GameScene>(), Transition::slideFromRight(0.5));
+    }
+
+    MenuLayer& m_menu;
+};
+
+} // namespace
+
+std::unique_ptr<PopUpRules> makeMenuRules(PopUpManager& manager, Layer& owner)
+{
+    return std::make_unique<MenuRules>(manager, static_cast<MenuLayer&>(owner));
+}
+
+} // namespace quillo

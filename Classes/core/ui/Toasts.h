@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace quillo {
+
+/// A panel that fades in near the middle of the screen: a connection message, or a column of taunts.
+class Toasts final : public Node {
+public:
+    /// The message toast.
+    explicit Toasts(std::string_view message);
+    /// The taunt panel. Its buttons do nothing.
+    Toasts();
+
+    /// Shows the new message's display key, untranslated. Does nothing on the taunt panel.
+    void setNewString(std::string_view message);
+    /// The display key of the message; empty for an unknown one.
+    std::string_view OpponentString() const;
+    /// The message read as an achievement id.
+    std::string_view getDescription() const;
+    static std::string_view getTontDescription(int index);
+
+    void AnimateToastsFadeIn();
+    void AnimateToasts();
+    void ExitAnimation();
+
+private:
+    void addPanel(std::string_view image, Scale scale);
+
+    std::string m_message;
+    Sprite* m_panel = nullptr;
+    Label* m_label = nullptr;
+};
+
+} // namespace quillo
