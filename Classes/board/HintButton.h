@@ -32,7 +32,7 @@ private:
     Label* m_pFreeLabel = nullptr;
 };
 
-/// A caption over a price in coins, centred on its position: what the hint and skip buttons say.
-Ref<Node> makePriceTag(std::string_view caption, int price);
+/// Writes a caption over a price in coins on a button, right of its icon.
+Node* addPriceTag(CMenuItemImage& button, std::string_view caption, int price);
 
 } // namespace quillo

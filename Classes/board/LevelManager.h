@@ -8,6 +8,7 @@ class AnswerObjectManager;
 class GameLayer;
 class LifeBarParentLayer;
 class OptionObjectManager;
+struct PuzzleEntry;
 
 /// The rules of one puzzle: loads it, turns touches into moves, and judges the full row. Points are the board's.
 class LevelManager {
@@ -41,7 +42,7 @@ public:
     void setAnswerCompleted();
 
 private:
-    void loadPuzzle();
+    void layOut(const std::optional<PuzzleEntry>& puzzle);
     void startingAnimationForPlayeMode();
     void startingAnimations();
     void onMiss(Vec2 point);

@@ -35,6 +35,8 @@ public:
 
 private:
     void maskImage();
+    /// On the fill and on the border.
+    void runOnBoth(const Action& action);
 
     LifeBarLayer* m_pFill = nullptr;
     Sprite* m_pBorder = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+#include <array>
+
 namespace quillo {
 
 enum eShutterAnimationType { SHUTTER_OPEN = 1, SHUTTER_CLOSE = 2 };
@@ -32,13 +34,14 @@ private:
         float closedY = 0;
     };
 
-    Part addPart(Ref<Node> node, float openY, float closedY, int z);
-    /// The panels and the band, with the title or the text.
-    std::vector<Part> closingParts() const;
+    Part addPart(Ref<Node> node, float openY, float closedY);
+    std::array<const Part*, 5> parts() const;
+    /// Of the title and the text, only one comes down.
+    float heightWhenClosed(const Part& part) const;
     void open(Callback done);
     void close(Callback done);
     void changeFontSize(float size);
-    static void AnimateShutterSprites(const Part& part, float delay, float y, float seconds);
+    static void AnimateShutterSprites(Node& node, float delay, float y, float seconds);
 
     Part m_upper;
     Part m_lower;
