@@ -67,9 +67,9 @@ std::string AnswerObjectManager::getAnsweredString() const
     return word;
 }
 
-bool AnswerObjectManager::checkWeatherAnsweredRight() const
+bool AnswerObjectManager::accepts(const std::string& word) const
 {
-    return std::ranges::find(m_answers, getAnsweredString()) != m_answers.end();
+    return std::ranges::find(m_answers, word) != m_answers.end();
 }
 
 void AnswerObjectManager::setAnsweredObject(const std::string& letter, int optionIndex)

@@ -19,7 +19,8 @@ public:
     /// Null if there is none.
     AnswerObject* firstEmptySlot() const;
     std::string getAnsweredString() const;
-    bool checkWeatherAnsweredRight() const;
+    bool accepts(const std::string& word) const;
+    bool checkWeatherAnsweredRight() const { return accepts(getAnsweredString()); }
 
     // These two fill the first empty slot, and have the row judged if that was the last.
     void setAnsweredObject(const std::string& letter, int optionIndex);

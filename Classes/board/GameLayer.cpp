@@ -29,7 +29,7 @@ GameLayer::GameLayer()
     schedule(method(this, &GameLayer::OnUpdateFrame));
     setTouchEnabled(true);
 
-    addChild(makeBackground(palette::Plum, palette::Rose, SessionManager::getInstance()->getPatternTextureName()));
+    addChild(makeBackground(palette::Plum, palette::Rose, session().getPatternTextureName()));
     m_pLifeBar = addChild(make<LifeBarParentLayer>(), {.at = fromTop(384, 346), .scale = upright()});
     m_pAnswerManager = std::make_unique<AnswerObjectManager>(*this);
     m_pOptionManager = std::make_unique<OptionObjectManager>(*this);
@@ -79,7 +79,11 @@ void GameLayer::OnUpdateFrame(float dt)
 
 bool GameLayer::displayHearsTouches() const
 {
-    return getHudLayer() && m_eMode != (isPlaying() ? GAME_SPECIAL : GAME_MULTIPLAYER);
+    switch (m_eMode) {
+    case GAME_MULTIPLAYER: return isPlaying();
+    case GAME_SPECIAL: return !isPlaying();
+    default: return true;
+    }
 }
 
 bool GameLayer::onTouchBegan(const Touch& touch)
@@ -88,8 +92,8 @@ bool GameLayer::onTouchBegan(const Touch& touch)
     m_bMoved = false;
 
     const bool reachesTiles = isPlaying();
-    if (displayHearsTouches())
-        m_pHudLayer->OnTouchBegan(m_touchStart);
+    if (BoardDisplay* hud = getHudLayer(); hud && displayHearsTouches())
+        hud->OnTouchBegan(m_touchStart);
     if (reachesTiles)
         m_pLevelManager->onTouchBegan(m_touchStart);
     return true;

@@ -35,7 +35,8 @@ HintButton::HintButton(Handler onPressed, const HintButtonStyle& style)
                      DefaultPressOffset),
       m_price(style.price)
 {
-    m_pIcon = addCustomChild(make<Sprite>("HintIcon.png"), {.at = centreOf(*this) + Vec2{-54, 2}, .scale = 0.9, .z = 2});
+    m_pIcon =
+        addCustomChild(make<Sprite>("HintIcon.png"), {.at = centreOf(*this) + Vec2{-54, 2}, .scale = 0.9, .z = 2});
     m_pPriceTag = addPriceTag(*this, translate("Hint"), m_price);
     m_pFreeLabel = addCustomChild(systemLabel("", {.size = TextSize, .wrap = TextWidth, .fit = {TextWidth, 62}}),
                                   {.at = textPlaceOn(*this), .z = 1});

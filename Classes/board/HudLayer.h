@@ -123,7 +123,9 @@ private:
     void startGame();
 
     // HudLayerPlay.cpp
+    static bool isBeginner();
     void countSeconds(float dt);
+    void endSharePause(float dt);
     void setCue(Cue cue);
     void offerSkip();
     void pollVideoResult();
@@ -137,7 +139,8 @@ private:
     void earnRewards();
     void countPuzzle();
     void CheckForLevelUp();
-    void raiseLevel();
+    /// Stores coins, experience and level in one flush. True if the level rose.
+    bool bankRewards();
     void fillRing(float percentage, Callback next);
     void reportAchievements() const;
     void reportAnalytics() const;

@@ -106,7 +106,7 @@ std::optional<PuzzleEntry> parseJson()
 {
     store().flush();
     return loadFirstUsable([](const Language&) { return getLanguagePuzzleCounts(); },
-                           [] { StatsManager::getInstance()->getPlayedAndUpdateLanguagePuzzleCounts(); });
+                           StatsManager::getPlayedAndUpdateLanguagePuzzleCounts);
 }
 
 std::optional<PuzzleEntry> parseJsonForRush()

@@ -60,7 +60,7 @@ std::array<const ShutterAnimation::Part*, 5> ShutterAnimation::parts() const
 
 float ShutterAnimation::heightWhenClosed(const Part& part) const
 {
-    const bool showsTitle = SessionManager::getInstance()->getShutterMessageType() == SHUTTER_TITLE;
+    const bool showsTitle = session().getShutterMessageType() == SHUTTER_TITLE;
     return &part == (showsTitle ? &m_text : &m_title) ? part.openY : part.closedY;
 }
 
@@ -82,9 +82,8 @@ void ShutterAnimation::open(Callback done)
     runAction(act::sequence({act::after(Delay, PlayTransitionSound), act::after(Seconds, std::move(done))}));
 
     // The title is shown for one opening only.
-    SessionManager& session = *SessionManager::getInstance();
-    if (session.getShutterMessageType() == SHUTTER_TITLE)
-        session.setShutterMessageType(SHUTTER_MESSAGE);
+    if (session().getShutterMessageType() == SHUTTER_TITLE)
+        session().setShutterMessageType(SHUTTER_MESSAGE);
 }
 
 void ShutterAnimation::close(Callback done)
@@ -113,13 +112,12 @@ void ShutterAnimation::CloseShutter()
 
 void ShutterAnimation::UpdateShutterMessage()
 {
-    SessionManager& session = *SessionManager::getInstance();
-    if (session.getShutterMessageType() == SHUTTER_MESSAGE) {
+    if (session().getShutterMessageType() == SHUTTER_MESSAGE) {
         changeFontSize(65);
-        m_pMessageLabel->setString(session.getShutterMessage());
-    } else if (session.getShutterMessageType() == SHUTTER_OPPONENT) {
-        changeFontSize(session.getOpponentMesgType() == eShutterOpponentMesg::CheckingInternet ? 35 : 40);
-        m_pMessageLabel->setString(session.getOpponentShutterMessage());
+        m_pMessageLabel->setString(session().getShutterMessage());
+    } else if (session().getShutterMessageType() == SHUTTER_OPPONENT) {
+        changeFontSize(session().getOpponentMesgType() == eShutterOpponentMesg::CheckingInternet ? 35 : 40);
+        m_pMessageLabel->setString(session().getOpponentShutterMessage());
     }
     store().flush();
 }

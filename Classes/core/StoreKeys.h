@@ -62,6 +62,7 @@ inline constexpr const char* InterstitialCount = "INTERSTITAL_COND";
 inline constexpr const char* CameFromMenu = "FROMMENUAD";
 inline constexpr const char* CareerStarted =
     "ISFIRSTTIMEPLAY"; ///< A career puzzle has begun since the menu was last shown.
+inline constexpr const char* RatePromptShown = "ISNOTRATED";
 inline constexpr const char* RatedCount = "RATEDCOUNT";
 inline constexpr const char* DeepLinkCount = "DEEPLINKCOUNT"; ///< Career puzzles finished.
 inline constexpr const char* PromotedMode = "MODETODEEPLINK";

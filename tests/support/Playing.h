@@ -19,6 +19,7 @@ std::string answerShown(const TestGame& game);
 
 /// Where on screen the free tiles with these letters are, one tile for each letter.
 std::vector<Vec2> tilesSpelling(const TestGame& game, const std::vector<std::string>& letters);
+void tapLetters(TestGame& game, const std::vector<std::string>& letters);
 
 // Each of these waits until the board is playable, and returns right after its last letter. Letters that are in the row
 // already, as from a hint, have to be the right ones. False if the board never became playable.

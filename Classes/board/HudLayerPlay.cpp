@@ -1,0 +1,171 @@
+// While a career puzzle is played: its clock and cues, the hint, the skip and the host's answers.
+
+#include "board/HudLayer.h"
+
+#include "board/AnswerObjectManager.h"
+#include "board/GameLayer.h"
+#include "board/HintButton.h"
+#include "board/LevelManager.h"
+#include "board/TutorialManager.h"
+#include "core/popup/PopUpManager.h"
+#include "core/ui/CoinCounter.h"
+#include "core/ui/Kit.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr int HintCueSecond = 20;
+constexpr int SkipCueSecond = 40;
+constexpr int SecondsBeforeSkipOffer = 60;
+constexpr float SharePauseSeconds = 0.25;
+
+} // namespace
+
+bool HudLayer::isBeginner()
+{
+    return me_iTotalPuzzlePlayed <= 4;
+}
+
+void HudLayer::OnUpdateFrame(float dt)
+{
+    countSeconds(dt);
+    endSharePause(dt);
+    pollVideoResult();
+    pollPromotionResult();
+
+    if (m_bSkipOfferDue && m_iPuzzleSeconds > SecondsBeforeSkipOffer && !isBeginner() && level().hasPuzzle()) {
+        setCue(Cue::None);
+        offerSkip();
+    }
+}
+
+void HudLayer::countSeconds(float dt)
+{
+    m_fSecondTimer += dt;
+    if (m_fSecondTimer < 1)
+        return;
+    m_fSecondTimer = 0;
+    ++m_iPuzzleSeconds;
+
+    if (m_bCuesOn && m_iPuzzleSeconds == HintCueSecond)
+        setCue(Cue::Hint);
+    else if (m_bCuesOn && m_iPuzzleSeconds == SkipCueSecond)
+        setCue(Cue::Skip);
+}
+
+void HudLayer::setCue(Cue cue)
+{
+    m_iCueStage = cue;
+    CheckForButtonAnimation();
+}
+
+void HudLayer::endSharePause(float dt)
+{
+    if (!m_bReenableDue)
+        return;
+    m_fReenableTimer += dt;
+    if (m_fReenableTimer < SharePauseSeconds)
+        return;
+    m_fReenableTimer = 0;
+    m_bReenableDue = false;
+    setEnableUIButtons(true);
+}
+
+void HudLayer::pollVideoResult()
+{
+    if (!me_bIsVideoAds)
+        return;
+    if (takeFlag(me_bVideoAdsSucceed))
+        receiveHostReward(VideoReward);
+    if (takeFlag(me_bVideoAdsFailed))
+        resumeAfterHost();
+}
+
+void HudLayer::pollPromotionResult()
+{
+    if (!me_bIsPromotionOfferEarn)
+        return;
+    if (takeFlag(me_bPromotionOfferEarnSucceed)) {
+        logInfo("\nRewarded Coins ==%d\n", host().m_iEarnedCoins);
+        receiveHostReward(host().m_iEarnedCoins);
+    }
+    if (takeFlag(me_bPromotionOfferEarnFailed))
+        resumeAfterHost();
+}
+
+void HudLayer::receiveHostReward(int coins)
+{
+    addCoins(coins);
+    UpdateCoins();
+    m_pCoinCounter->flyUp(coins);
+    resumeAfterHost();
+}
+
+void HudLayer::resumeAfterHost()
+{
+    setGameState(eGameState::Playing);
+    setEnableUIButtons(true);
+}
+
+void HudLayer::OnHintButtonPressed()
+{
+    if (m_pTutorialManager)
+        m_pTutorialManager->OnHintButtonPressed();
+    if (!level().canTakeHint())
+        return;
+    playClickSound();
+    if (gameState() != eGameState::Playing)
+        return;
+
+    if (!m_pHintButton->payForHint()) {
+        setGameState(eGameState::Paused);
+        stopAllSounds();
+        m_pPopUpManager->CheckOptionForEarnCoins();
+        return;
+    }
+    UpdateCoins();
+    store().setInt(key::HintsUsed, ++m_iHintsUsed);
+    level().onHintPressed();
+}
+
+void HudLayer::OnSkipLevelButtonPressed()
+{
+    m_pHintButton->setLit(false);
+    playClickSound();
+    if (level().isAnswerLocked() || !level().hasPuzzle())
+        return;
+
+    if (me_iCoinCount < SkipPrice) {
+        offerSkip();
+        return;
+    }
+    addCoins(-SkipPrice);
+    UpdateCoins();
+    OnSkipLevelDone();
+}
+
+void HudLayer::offerSkip()
+{
+    m_bSkipOfferDue = false;
+    openPopUp(PopUpType::Skip);
+}
+
+void HudLayer::OnSkipLevelDone()
+{
+    m_bSkipped = true;
+    m_bSkipOfferDue = false;
+    level().setAnswerLocked(true);
+    host().SubmitLevel(me_iLevelNumber);
+    m_pGameLayer->getAnswerManager()->showRightAnswer();
+    runAction(act::after(1, method(this, &HudLayer::onSkipProceed)));
+}
+
+void HudLayer::onSkipProceed()
+{
+    m_pGameLayer->getAnswerManager()->AnimateAnswerForRight();
+    playEffect(sound::RightAnswer);
+    OnAnswerCompleted();
+}
+
+} // namespace quillo

@@ -1,0 +1,162 @@
+// The end of a career puzzle: what it earned, the level-up, and the way to the next.
+
+#include "board/HudLayer.h"
+
+#include "board/GameLayer.h"
+#include "board/LevelManager.h"
+#include "board/ShutterAnimation.h"
+#include "core/popup/ResultNames.h"
+#include "core/ui/CoinCounter.h"
+#include "core/ui/Kit.h"
+#include "core/ui/PlayerBadge.h"
+#include "engine/scene/ProgressTimer.h"
+#include "progress/AchievementManager.h"
+#include "progress/SessionManager.h"
+#include "progress/StatsManager.h"
+
+namespace quillo {
+
+namespace {
+
+struct Reward {
+    int experience = 0;
+    int coins = 0;
+};
+
+constexpr Reward ForSolve{5, 1};
+/// With no hint, and in few moves.
+constexpr Reward ForNeatSolve{7, 2};
+constexpr int MostMovesOfNeatSolve = 6;
+
+void increment(const char* counter)
+{
+    store().setInt(counter, store().getInt(counter) + 1);
+}
+
+void askForRatingAfterLongPlay()
+{
+    if (me_iTotalPuzzlePlayed <= 30 || me_iPlayedTime < 180)
+        return;
+    me_iPlayedTime = 0;
+    askForRating(RateAppType::Automatic);
+}
+
+} // namespace
+
+void HudLayer::OnAnswerCompleted()
+{
+    if (std::exchange(m_bAnswered, true))
+        return;
+    setGameState(eGameState::Answered);
+    setEnableUIButtons(false);
+    playEffect(sound::RightAnswer);
+    m_bSkipOfferDue = m_bCuesOn = false;
+    setCue(Cue::None);
+    if (takeFlag(me_bTutorialAnswer))
+        store().setBool(key::TutorialAnswer, false);
+    session().setShutterMessageType(SHUTTER_TITLE);
+
+    if (!m_bSkipped)
+        earnRewards();
+    countPuzzle();
+
+    m_bContinue = true;
+    runAction(act::after(1, method(this, &HudLayer::OnAnswerWordAnimationCompleted)));
+}
+
+void HudLayer::earnRewards()
+{
+    const bool neat = level().getAttemptsCount() <= MostMovesOfNeatSolve && m_iHintsUsed <= 0;
+    const Reward reward = neat ? ForNeatSolve : ForSolve;
+    m_iPuzzleXP = reward.experience;
+    m_iPuzzleCoins = reward.coins;
+}
+
+void HudLayer::countPuzzle()
+{
+    me_iPlayedTime += m_iPuzzleSeconds;
+    if (!store().getBool(key::RatePromptShown))
+        increment(key::RatedCount);
+    increment(key::DeepLinkCount);
+    store().setInt(key::HintsUsed, 0);
+
+    const int solvedPuzzle = StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
+    stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, static_cast<float>(m_iPuzzleSeconds));
+    store().flush();
+}
+
+void HudLayer::OnAnswerWordAnimationCompleted()
+{
+    if (takeFlag(m_bContinue))
+        m_pShutter->doShutterAnimation(SHUTTER_CLOSE, method(this, &HudLayer::CheckForLevelUp));
+}
+
+void HudLayer::CheckForLevelUp()
+{
+    if (bankRewards()) {
+        me_bIsShutter = true;
+        achievements().post(AchievementEvent::XpLevel, 1);
+        fillRing(100, [this] { LoadOtherPopUp(result::LevelUp); });
+    } else {
+        fillRing(StatsManager::getLevelProgressPercentage(), method(this, &HudLayer::LoadNextPuzzle));
+    }
+    UpdateCoins();
+    m_pCoinCounter->flyUp(m_iPuzzleCoins);
+    flyUpExperience();
+
+    host().SubmitLevel(me_iLevelNumber);
+    askForRatingAfterLongPlay();
+    reportAchievements();
+    stats().SaveStats();
+    reportAnalytics();
+    host().SaveDataToCloud(stats().getStatsData());
+}
+
+bool HudLayer::bankRewards()
+{
+    me_iXPCount += m_iPuzzleXP;
+    ++me_iTotalPuzzlePlayed;
+    const bool levelRises = static_cast<float>(me_iXPCount) >= StatsManager::getLevelThreshold(me_iLevelNumber);
+    if (levelRises) {
+        store().setInt(key::PlayerLevel, ++me_iLevelNumber);
+        m_iPuzzleCoins += LevelUpReward;
+    }
+    store().setInt(key::XPCount, me_iXPCount);
+    store().setInt(key::TotalPuzzlePlayed, me_iTotalPuzzlePlayed);
+    addCoins(m_iPuzzleCoins);
+    return levelRises;
+}
+
+void HudLayer::fillRing(float percentage, Callback next)
+{
+    m_pPlayerBadge->getLevelRing().runAction(
+        act::sequence({act::easeSineInOut(act::progressTo(1, percentage)), act::call(std::move(next))}));
+}
+
+void HudLayer::reportAchievements() const
+{
+    AchievementManager& manager = achievements();
+    manager.OnAchievementUpdate(AchievementEvent::Puzzle, 1);
+    manager.OnAchievementUpdate(AchievementEvent::Time, static_cast<float>(m_iPuzzleSeconds));
+    manager.OnAchievementUpdate(AchievementEvent::Coins, m_iPuzzleCoins);
+    manager.OnAchievementUpdate(AchievementEvent::Hint, m_iHintsUsed);
+    manager.OnAchievementUpdate(AchievementEvent::Language, StatsManager::getDifferentLanguagePlayedCount());
+    manager.CheckAllAchievementsComplete();
+}
+
+void HudLayer::reportAnalytics() const
+{
+    host().PostAnalyticsEvents("LevelUp", "LevelUp", formatText("LevelUp_%02d", me_iLevelNumber), 0);
+    host().PostAnalyticsEvents("LevelsCompleted", me_Language, me_LanguageLevel, 0);
+    host().PostAnalyticsEvents("HintsUsed", me_Language, me_LanguageLevel, m_iHintsUsed);
+    host().PostAnalyticsEvents("TimeUsed", me_Language, me_LanguageLevel, m_iPuzzleSeconds);
+}
+
+void HudLayer::LoadNextPuzzle()
+{
+    session().UpdatePatternNumber();
+    achievements().SaveAchievements();
+    GameLayer::OnLevelCompleted();
+}
+
+} // namespace quillo
