@@ -1,0 +1,106 @@
+#include "versus/AvatarsLayer.h"
+
+#include "core/Json.h"
+#include "core/Sounds.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "versus/CoinBox.h"
+#include "versus/MatchState.h"
+#include "versus/MultiPlayer.h"
+#include "versus/PlayerMatchLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillo {
+
+namespace {
+
+constexpr Vec2 Ring = PlayerMatchLayer::RingCentre;
+constexpr float Top = 870; ///< An avatar that gets here goes to the back of the queue.
+constexpr float Pitch = 167;
+constexpr float StepPerFrame = 25;
+constexpr float StopDistance = 10;
+
+} // namespace
+
+AvatarsLayer::AvatarsLayer(PlayerMatchLayer* window)
+    : m_pWindow(window), m_bNoOpponent(MultiPlayer::getInstance()->getWeatherOpponetNotAvailable()),
+      m_iFramesLeft(m_bNoOpponent ? chance::between(400, 699) : chance::between(200, 599))
+{
+    createAvatars();
+    schedule(method(this, &AvatarsLayer::OnUpdateFrame));
+}
+
+void AvatarsLayer::createAvatars()
+{
+    for (int i = 0; i < AvatarCount; ++i)
+        m_avatars[i] = addChild(make<Sprite>(avatarImage(i + 1)), {.at = {Ring.x, Top - Pitch * i}});
+}
+
+void AvatarsLayer::abandonSearch()
+{
+    if (m_phase == Phase::Searching)
+        m_phase = Phase::Idling;
+}
+
+void AvatarsLayer::OnUpdateFrame()
+{
+    if (m_phase == Phase::Searching && --m_iFramesLeft == 0)
+        PlayerMatched();
+    if (m_phase != Phase::Stopped)
+        scroll();
+}
+
+void AvatarsLayer::PlayerMatched()
+{
+    m_phase = m_bNoOpponent ? Phase::Idling : Phase::Stopping;
+    if (m_bNoOpponent)
+        m_pWindow->playerNotAvailable();
+    else
+        m_pWindow->playerMatchHasDone();
+}
+
+void AvatarsLayer::scroll()
+{
+    for (int i = 0; i < AvatarCount; ++i) {
+        const float y = m_avatars[i]->getPosition().y;
+        if (m_phase == Phase::Stopping && std::abs(y - Ring.y) <= StopDistance) {
+            stopOpponentByBouncing(i);
+            return;
+        }
+        const Sprite* ahead = m_avatars[(i + AvatarCount - 1) % AvatarCount];
+        m_avatars[i]->setPositionY(y >= Top ? ahead->getPosition().y - Pitch : y + StepPerFrame);
+    }
+}
+
+void AvatarsLayer::stopOpponentByBouncing(int index)
+{
+    m_phase = Phase::Stopped;
+    audio().stopAllEffects();
+    playEffect(CoinBox::LandingSound);
+    setAvatarNumberAndName(index);
+
+    // It settles with the chosen avatar in the very middle of the window.
+    const Vec2 rest = Ring - m_avatars[index]->getPosition();
+    runAction(act::sequence({act::moveBy(0.5, {0, 10}), act::easeIn(act::moveTo(0.5, rest), 0.2)}));
+}
+
+void AvatarsLayer::setAvatarNumberAndName(int index)
+{
+    store().setInt(key::OpponentAvatarNumber, index + 1);
+    store().setString(key::OpponentName, getNameOfTheOpponent());
+}
+
+std::string AvatarsLayer::getNameOfTheOpponent()
+{
+    constexpr rapidjson::SizeType NamesInUse = 100;
+
+    json::Document names;
+    if (!json::parseAsset("LevelData/name.json", names) || !names.IsArray() || names.Empty())
+        return {};
+    const json::Value& entry = names[chance::below(static_cast<int>(std::min(names.Size(), NamesInUse)))];
+    return std::string(json::text(json::member(&entry, "NAME")).value_or(""));
+}
+
+} // namespace quillo
