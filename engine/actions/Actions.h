@@ -55,6 +55,8 @@ Action easeOut(Action action, float rate);
 Action easeSineIn(Action action);
 Action easeSineOut(Action action);
 Action easeSineInOut(Action action);
+/// Reaches the target, and bounces back from it three times, each time a quarter as far.
+Action easeBounceOut(Action action);
 Action easeElasticIn(Action action, float period = 0.3F);
 Action easeElasticOut(Action action, float period = 0.3F);
 

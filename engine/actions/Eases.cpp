@@ -70,6 +70,20 @@ Action easeSineInOut(Action action)
     return ease(std::move(action), [](double t) { return (1 - std::cos(t * pi)) / 2; });
 }
 
+Action easeBounceOut(Action action)
+{
+    return ease(std::move(action), [](double t) {
+        // The fall takes one unit of time, and the bounces one, a half and a quarter.
+        double time = t * 2.75 - 1;
+        double span = 1;
+        if (time < 0)
+            return (time + 1) * (time + 1);
+        for (; time > span && span > 0.25; span /= 2)
+            time -= span;
+        return 1 - time * (span - time);
+    });
+}
+
 Action easeElasticIn(Action action, float period)
 {
     return ease(std::move(action), [period](double t) { return dyingSwing(1 - t, period); });

@@ -5,11 +5,13 @@
 
 namespace quillo {
 
-Ref<Node> makeStarBurst()
+namespace {
+
+ParticleSettings firework(int stars)
 {
-    auto burst = make<ParticleSystem>(ParticleSettings{
+    return {
         .image = "StarParticle.png",
-        .maxParticles = 100,
+        .maxParticles = stars,
         .emissionRate = 5000,
         .duration = 0.07,
         .positionVariance = {50, 0},
@@ -23,9 +25,27 @@ Ref<Node> makeStarBurst()
         .endSpin = {90, 90},
         .startColor = colors::White,
         .endColor = {255, 255, 255, 0},
-    });
+    };
+}
+
+} // namespace
+
+Ref<Node> makeStarBurst(int stars)
+{
+    auto burst = make<ParticleSystem>(firework(stars));
     burst->setScale(upright());
     return burst;
+}
+
+Ref<Node> makeSparkle()
+{
+    ParticleSettings settings = firework(5);
+    settings.emissionRate = 1000;
+    settings.speed = {250, 150};
+    settings.life = {0.2, 0.3};
+    settings.startSize = {25, 5};
+    settings.endSize = {10, 0};
+    return make<ParticleSystem>(settings);
 }
 
 } // namespace quillo
