@@ -24,7 +24,7 @@ public:
     void pourInto(CoinBox& target, Vec2 bend, const Callback& onLanding);
 
 private:
-    void doParticleEffect();
+    void catchCoin();
 
     Vec2 m_coinPlace;
     Sprite* m_pCoin = nullptr;

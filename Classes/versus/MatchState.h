@@ -15,6 +15,8 @@ inline constexpr const char* OpponentName = "OpponentName";
 inline constexpr const char* OpponentAvatarNumber = "OpponentAvatarNumber";
 } // namespace key
 
+enum class Side { Player, Opponent };
+
 /// The time-out with which a side loses the match.
 inline constexpr int FatalTimeOut = 3;
 
