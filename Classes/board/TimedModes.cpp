@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Sounds.h"
 #include "core/StoreKeys.h"
+#include "engine/base/Format.h"
 #include "engine/storage/Store.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@ bool SecondTicker::advance(float dt)
     return true;
 }
 
+std::string getStringForValue(float seconds)
+{
+    const int whole = static_cast<int>(seconds);
+    return engine::formatText("%02d:%02d", whole / 60 % 60, whole % 60);
+}
+
 void PlayTickSound(ClockSoundType type)
 {
     if (!me_bSound)
@@ -35,9 +42,10 @@ void countFinishedSession()
     store().setBool(key::GaugeStarted, false);
     store().setFloat(key::GaugeBonus, 0);
     store().setInt(key::InterstitialCount, std::min(store().getInt(key::InterstitialCount), 1) + 1);
+    store().setInt(key::TotalSessionPlayed, ++me_iTotalSessionPlayed);
     store().flush();
 
-    if (++me_iTotalSessionPlayed % 2 == 0)
+    if (me_iTotalSessionPlayed % 2 == 0)
         me_bShowAds = true;
 }
 

@@ -2,6 +2,8 @@
 
 // What the two modes that are played against the life gauge, challenge and versus, have alike.
 
+#include <string>
+
 namespace quillo {
 
 /// Counts whole seconds from the length of the steps.
@@ -27,13 +29,16 @@ private:
     float m_secondsLeft = 0;
 };
 
+/// "mm:ss" of the whole seconds; the minutes wrap at 60.
+std::string getStringForValue(float seconds);
+
 enum class ClockSoundType { Normal, Fast };
 
 /// Stops every sound and starts the ticking anew. Does nothing while the sound setting is off.
 void PlayTickSound(ClockSoundType type);
 
 /// What a result pop-up does first: has the next gauge start afresh, and counts the session towards the main menu's
-/// advertisements. It flushes, but leaves me_iTotalSessionPlayed for the caller to store.
+/// advertisements. It flushes.
 void countFinishedSession();
 
 } // namespace quillo

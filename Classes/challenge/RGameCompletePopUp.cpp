@@ -12,9 +12,8 @@ namespace quillo {
 
 namespace {
 
-void storeSessionCount()
+void retireTutorial()
 {
-    store().setInt(key::TotalSessionPlayed, me_iTotalSessionPlayed);
     if (me_iTotalSessionPlayed > 1) {
         me_bTutorialChallenge = false;
         store().setBool(key::TutorialChallenge, false);
@@ -59,7 +58,7 @@ RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : PopUp(std::move(onRe
 RGameCompletePopUp::Run RGameCompletePopUp::closeBooks()
 {
     countFinishedSession();
-    storeSessionCount();
+    retireTutorial();
 
     const Run run{
         .score = session().getCollectedItemCount(COLLECTED_SCORE),

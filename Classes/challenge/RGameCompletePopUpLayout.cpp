@@ -1,5 +1,5 @@
+#include "board/TimedModes.h"
 #include "challenge/RGameCompletePopUp.h"
-#include "challenge/RushClock.h"
 #include "core/ui/Kit.h"
 
 namespace quillo {
@@ -84,8 +84,7 @@ void RGameCompletePopUp::buildButtons()
 
 CMenuItemImage* RGameCompletePopUp::addSquareButton(int column, MenuItem::Handler onPressed)
 {
-    return addButton(CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed)),
-                     {.at = {177 + 138 * column, 120.5}});
+    return addButton(makeSquareButton(std::move(onPressed)), {.at = {177 + 138 * column, 120.5}});
 }
 
 void RGameCompletePopUp::addIconButton(int column, std::string_view icon, MenuItem::Handler onPressed)

@@ -1,5 +1,6 @@
 #include "challenge/RushClock.h"
 
+#include "board/TimedModes.h"
 #include "core/ui/Labels.h"
 #include "engine/scene/ProgressTimer.h"
 #include "progress/SessionManager.h"
@@ -28,12 +29,6 @@ void doStopAlertAnimation(Sprite& sprite, Color color)
 }
 
 } // namespace
-
-std::string getStringForValue(float seconds)
-{
-    const int whole = static_cast<int>(seconds);
-    return formatText("%02d:%02d", whole / 60 % 60, whole % 60);
-}
 
 RushClock::RushClock() : m_remaining(session().getCurrentSessionTime()), m_total(session().getTotalSessionTime())
 {

@@ -2,16 +2,11 @@
 
 #include "core/Prelude.h"
 
-#include <string>
-
 namespace engine {
 class ProgressTimer;
 }
 
 namespace quillo {
-
-/// "mm:ss" of the whole seconds; the minutes wrap at 60.
-std::string getStringForValue(float seconds);
 
 /// The run's time in whole seconds, which it takes from the session and hands back to it. Its dial is transparent:
 /// the player watches the life gauge, and it is the gauge that ends a run.

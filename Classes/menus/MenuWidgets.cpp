@@ -18,11 +18,6 @@ CaptionedButton makeWideButton(std::string_view icon, std::string_view caption, 
     return {item, label, picture};
 }
 
-Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed)
-{
-    return CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed));
-}
-
 CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::Handler onPressed,
                                const FlatButtonStyle& style)
 {

@@ -29,9 +29,6 @@ struct CaptionedButton {
 /// The menu's wide amber button, with an icon at its left end.
 CaptionedButton makeWideButton(std::string_view icon, std::string_view caption, MenuItem::Handler onPressed);
 
-/// The menu's square button, still without its icon.
-Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed);
-
 struct Caption {
     std::string_view text;
     float size = 50;

@@ -45,7 +45,8 @@ void BetSelectionPopup::addBuyButton(Vec2 point, int row, int fee)
     caption->addChild(systemLabel(translate("Entry"), {.size = 24, .fit = {170, 36}}), {.at = {0, 18}});
 
     constexpr float CoinRoom = 36;
-    const Label* amount = caption->addChild(trueTypeLabel(std::to_string(fee), {.size = 28}), {.at = {CoinRoom / 2, -17}});
+    const Label* amount =
+        caption->addChild(trueTypeLabel(std::to_string(fee), {.size = 28}), {.at = {CoinRoom / 2, -17}});
     caption->addChild(make<Sprite>(image::Coin),
                       {.at = {amount->getBoundingBox().left() - CoinRoom, -17}, .anchor = edge::Left, .scale = 0.4});
 

@@ -20,9 +20,9 @@ constexpr float AvatarY = 600;
 constexpr float ColumnWidth = 250;
 constexpr int HomeTag = 3;
 
-Ref<CMenuItemImage> makeSquareButton(std::string_view icon, MenuItem::Handler onPressed)
+Ref<CMenuItemImage> makeActionButton(std::string_view icon, MenuItem::Handler onPressed)
 {
-    auto button = CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed));
+    auto button = makeSquareButton(std::move(onPressed));
     button->addCustomChild(make<Sprite>(icon), {.at = {50, 13}, .anchor = edge::Bottom, .z = 1});
     return button;
 }
@@ -52,9 +52,6 @@ MGameCompletePopUp::MGameCompletePopUp(Callback onResult, bool won) : PopUp(std:
 void MGameCompletePopUp::settleMatch(bool won)
 {
     countFinishedSession();
-    store().setInt(key::TotalSessionPlayed, me_iTotalSessionPlayed);
-    store().flush();
-
     const std::string outcome = won ? "Session_Win_Bet_" : "Session_Loose_Bet_";
     host().PostAnalyticsEvents("Multiplayer", me_Language, outcome + std::to_string(store().getInt(key::BetEntryFee)),
                                0);
@@ -96,9 +93,9 @@ void MGameCompletePopUp::addButtons()
     constexpr float Y = 194.5;
 
     addCloseButton(HeaderY);
-    addButton(makeSquareButton("Share_Icon.png", method(this, &MGameCompletePopUp::OnLeaderboardButtonPressed)),
+    addButton(makeActionButton("Share_Icon.png", method(this, &MGameCompletePopUp::OnLeaderboardButtonPressed)),
               {.at = {m_player.x, Y}});
-    addButton(makeSquareButton("HomeIcon_Big.png", reporter(HomeTag, result::Home)),
+    addButton(makeActionButton("HomeIcon_Big.png", reporter(HomeTag, result::Home)),
               {.at = {m_opponent.x, Y}, .tag = HomeTag});
     m_pMenu->setEnabled(false);
 }

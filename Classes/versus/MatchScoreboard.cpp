@@ -50,10 +50,12 @@ void MatchScoreboard::addBars()
 
 void MatchScoreboard::addPanel(Side side, std::string_view avatar, std::string_view name, int level)
 {
-    Sprite* panel = addChild(make<Sprite>(image::AvatarPlate), {.at = fromTop(columnOf(side), PanelY), .scale = upright()});
+    Sprite* panel =
+        addChild(make<Sprite>(image::AvatarPlate), {.at = fromTop(columnOf(side), PanelY), .scale = upright()});
     panel->addChild(make<Sprite>(avatar), {.at = centreOf(*panel), .scale = 0.54});
     addLevelStar(*panel, level);
-    addChild(systemLabel(name, {.size = 20, .fit = {120, 0}}), {.at = fromTop(columnOf(side), 771), .scale = upright()});
+    addChild(systemLabel(name, {.size = 20, .fit = {120, 0}}),
+             {.at = fromTop(columnOf(side), 771), .scale = upright()});
 
     for (int index = 0; index < timeOutsOf(side); ++index)
         addCross(side, index);
@@ -68,12 +70,10 @@ Sprite* MatchScoreboard::addCross(Side side, int index)
 
 void MatchScoreboard::showPoint(Side scorer)
 {
-    constexpr float Rise = 80;
-
     scalePlayerAndopponent(store().getFloat(key::PlayerBar), *m_pPlayerBar);
     scalePlayerAndopponent(store().getFloat(key::OpponentBar), *m_pOpponentBar);
     playEffect("Sound/beep_oppo.mp3");
-    doCountAddUpAnimation(*this, fromTop(columnOf(scorer), PanelY) - Vec2{0, Rise}, Rise, 1, false);
+    doCountAddUpAnimation(*this, fromTop(columnOf(scorer), PanelY), 1);
 }
 
 void MatchScoreboard::scalePlayerAndopponent(float target, ProgressTimer& bar)

@@ -70,12 +70,8 @@ void MultiPlayerBettingLayer::leaveStageFor(Next next)
 void MultiPlayerBettingLayer::UnLoadPopUp()
 {
     switch (m_next) {
-    case Next::Menu:
-        m_pMenuLayer->removeMatchLayer(false);
-        break;
-    case Next::Matching:
-        checkBalance();
-        break;
+    case Next::Menu: m_pMenuLayer->removeMatchLayer(false); break;
+    case Next::Matching: checkBalance(); break;
     case Next::Match:
         levelMatch(); // The last match may have been abandoned halfway.
         m_pMenuLayer->removeMatchLayer(true);

@@ -135,9 +135,7 @@ void MultiplayerHud::answerCompleted(eAnsweredBy who)
         movePointTo(Side::Opponent);
         answeredbyOppo(store().getFloat(key::OpponentBar));
         break;
-    case eAnsweredBy::TimeUp:
-        waitingAnimation(eShutterOpponentMesg::TimeUp);
-        break;
+    case eAnsweredBy::TimeUp: waitingAnimation(eShutterOpponentMesg::TimeUp); break;
     case eAnsweredBy::OpponentWon:
         countUp(key::PlayerTally);
         UpdateCoins();

@@ -28,11 +28,12 @@ void MultiplayerHud::buildScreen()
     m_pCoinCounter = addChild(make<CoinCounter>(TopRow));
     m_pScoreboard = addChild(make<MatchScoreboard>());
 
-    m_pTauntButton = addChild(make<Menu>())->addChild(
-        make<MenuItemImage>("tont.png", "tont2.png", method(this, &MultiplayerHud::addTonts)),
-        {.at = fromTop(257, 810), .scale = upright(1.1)});
-    m_pTonts = addChild(make<Tonts>(method(this, &MultiplayerHud::TontsCallBack)),
-                        {.at = fromTop(0, 0), .scale = upright()});
+    m_pTauntButton =
+        addChild(make<Menu>())
+            ->addChild(make<MenuItemImage>("tont.png", "tont2.png", method(this, &MultiplayerHud::addTonts)),
+                       {.at = fromTop(257, 810), .scale = upright(1.1)});
+    m_pTonts =
+        addChild(make<Tonts>(method(this, &MultiplayerHud::TontsCallBack)), {.at = fromTop(0, 0), .scale = upright()});
     m_pResultStage = addChild(make<PopUpStage>());
 }
 

@@ -68,10 +68,9 @@ void Tonts::buildList()
         item->setContentSize({Width, RowHeight});
         item->addChild(makeTauntLabel(getTontDescription(taunt)), {.at = centreOf(*item)});
         if (taunt < TauntCount) {
-            m_pList->addChild(make<Sprite>("Screen_Divider.png"), {.at = row - Vec2{0, RowHeight / 2},
-                                                                   .scale = {0.4, 0.5},
-                                                                   .tint = colors::Black,
-                                                                   .opacity = 60});
+            m_pList->addChild(
+                make<Sprite>("Screen_Divider.png"),
+                {.at = row - Vec2{0, RowHeight / 2}, .scale = {0.4, 0.5}, .tint = colors::Black, .opacity = 60});
         }
     }
 }

@@ -41,6 +41,11 @@ Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPr
     return make<MenuItemImage>(image, image, std::move(onPressed));
 }
 
+Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed)
+{
+    return CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed));
+}
+
 void disableAndDim(MenuItem& button)
 {
     button.setEnabled(false);

@@ -20,6 +20,9 @@ Ref<CMenuItemImage> getButtonMade(MenuItem::Handler onPressed, const FlatButtonS
 /// A button that is one picture, pressed or not.
 Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPressed);
 
+/// The square amber button, still without its icon.
+Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed);
+
 /// Switches off an offer that has been used, and dims it.
 void disableAndDim(MenuItem& button);
 
