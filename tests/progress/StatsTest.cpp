@@ -1,0 +1,202 @@
+#include "core/Moments.h"
+#include "engine/base/Clock.h"
+#include "engine/storage/Files.h"
+#include "progress/StatsDocument.h"
+#include "progress/StatsManager.h"
+#include "progress/StatsPopUp.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace quillo {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class StatsTest : public GameTest {
+protected:
+    /// Launches as far as the splash's data load.
+    void load(const Callback& prepare = {})
+    {
+        launch(prepare);
+        wait(0.6);
+    }
+
+    const std::string document = dataFolder + "/StatsData.json";
+};
+
+TEST_F(StatsTest, ADamagedDocumentNeverCostsTheStoredBalanceAndTheNextSaveRepairsIt)
+{
+    load();
+    stats().SaveStats();
+    const std::string whole = *readFile(document);
+    addCoins(1000);
+
+    const std::optional<std::string> cases[] = {
+        whole,
+        std::nullopt,
+        "",
+        whole.substr(0, whole.size() / 2),
+        "[]",
+        R"({"Stats":null})",
+        R"({"Stats":{"CoinsCount":"9","LanguageStats":[1],"RushLanguageStats":{"HINDI":3},"TutorialClue":0}})",
+        std::string(100000, '['),
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.value_or("no file").substr(0, 60));
+        std::filesystem::remove(document);
+        if (text)
+            writeFileSafely(document, *text);
+        load();
+        EXPECT_EQ(me_iCoinCount, 1125);
+
+        stats().SaveStats();
+        const auto saved = StatsDocument::parse(*readFile(document));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->career.size(), Languages.size());
+        EXPECT_THAT(*readFile(document), HasSubstr(R"("CoinsCount":1125)"));
+    }
+}
+
+TEST_F(StatsTest, WithTheStoreLostTheDocumentBringsThePlayerBack)
+{
+    load();
+    for (const char* name : {key::Coins, key::PlayerLevel, key::XPCount, key::TotalSessionPlayed})
+        store().setInt(name, 42);
+    stats().UpdateStats("TAMIL", 8, 1, 12);
+    stats().UpdateStats("TAMIL", 9, 2, 4.5);
+    stats().SaveStats();
+    EXPECT_THAT(
+        *readFile(document),
+        HasSubstr(R"("TAMIL":{"PuzzleCount":9,"HintsUsed":3,"ShortestTime":4.5,"LongestTime":12.0,"TotalTime":16.5})"));
+    kill();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(dataFolder + "/settings.db" + suffix);
+
+    load();
+    load();
+    for (const int counter : {me_iCoinCount, me_iLevelNumber, me_iXPCount, me_iTotalSessionPlayed})
+        EXPECT_EQ(counter, 42);
+    EXPECT_EQ(stats().getStatsObserver()->getLanguageStats("TAMIL").hintsUsed, 3);
+}
+
+TEST(StatsDocumentTest, AValueThatCannotBeRightCountsAsMissing)
+{
+    const auto empty = StatsDocument::parse(R"({"Stats":{"LanguageStats":{"ODIA":{}}}})");
+    for (const std::string members : {R"("StarsCount":0)", R"("StarsCount":10001)", R"("CoinsCount":-1)",
+                                      R"("XPCount":1.5)", R"("XPCount":4294967296)", R"("TutorialHint":"yes")"})
+        EXPECT_EQ(StatsDocument::parse(R"({"Stats":{"LanguageStats":{"ODIA":{}},)" + members + "}}"), empty) << members;
+    for (const std::string members :
+         {R"("PuzzleCount":-3)", R"("TotalTime":-1)", R"("TotalTime":1e39)", R"("TotalTime":null)"})
+        EXPECT_EQ(StatsDocument::parse(R"({"Stats":{"LanguageStats":{"ODIA":{)" + members + "}}}}"), empty) << members;
+}
+
+TEST_F(StatsTest, TheCloudGetsTheNewTextEvenWhenTheFileCannotBeWritten)
+{
+    load();
+    std::filesystem::create_directories(document + "/in-the-way");
+    addCoins(5);
+    stats().SaveStats();
+    EXPECT_THAT(stats().getStatsData(), StartsWith(R"({"Stats":{"LanguageStats":{"ENGLISH":)"));
+    EXPECT_THAT(stats().getStatsData(), HasSubstr(R"("CoinsCount":130)"));
+}
+
+TEST_F(StatsTest, ATimeThatIsNoNumberLeavesTheOldFile)
+{
+    load();
+    stats().SaveStats();
+    const auto before = readFile(document);
+    stats().UpdateStats("ENGLISH", 2, 0, std::numeric_limits<float>::infinity());
+    stats().SaveStats();
+    EXPECT_EQ(readFile(document), before);
+}
+
+TEST_F(StatsTest, WaitsAreCountedInRealSecondsAcrossMidnightAndTheChangeToSummerTime)
+{
+    const struct {
+        int elapsed;
+        bool spin;
+        bool shareAndBonus;
+        bool ladderRestarts;
+    } cases[] = {
+        {7200, false, false, false}, {7201, true, false, false},  {86400, true, false, false},
+        {86401, true, true, false},  {172800, true, true, false}, {172801, true, true, true},
+    };
+
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    const std::time_t start = *parseMoment("Sat Mar 29 23:30:00 2025");
+    for (const auto& [elapsed, spin, shareAndBonus, ladderRestarts] : cases) {
+        SCOPED_TRACE(elapsed);
+        wallclock::set(start + elapsed);
+        load([start] {
+            for (const char* moment : {key::MiniRollStartTime, key::TwitterShareTime, key::BonusStartTime})
+                store().setString(moment, formatMoment(start));
+            for (const char* flag : {key::TwitterShareOpen, key::DailyBonusAvailable, key::BonusDays[0]})
+                store().setBool(flag, false);
+            store().setBool(key::BonusDays[2], true);
+            store().setBool(key::StatsApplied, true);
+            store().setInt(key::MiniRollCount, 0);
+        });
+        EXPECT_EQ(me_iMiniRollCount, spin ? 1 : 0);
+        EXPECT_EQ(me_bTwitterShare, shareAndBonus);
+        EXPECT_EQ(me_bDailyBonusAvailable, shareAndBonus);
+        EXPECT_EQ(store().getBool(key::BonusDays[0]), ladderRestarts);
+        EXPECT_EQ(store().getBool(key::BonusDays[2]), !ladderRestarts);
+    }
+}
+
+TEST_F(StatsTest, EachCareerCounterWrapsAtItsOwnEnd)
+{
+    load();
+    for (const Language& language : Languages) {
+        me_Language = language.key;
+        *language.level = language.puzzleCount - 1;
+        EXPECT_EQ(stats().getPlayedAndUpdateLanguagePuzzleCounts(), language.puzzleCount - 1);
+        EXPECT_EQ(store().getInt(language.levelKey()), language.puzzleCount);
+        EXPECT_EQ(stats().getPlayedAndUpdateLanguagePuzzleCounts(), 1);
+        EXPECT_EQ(store().getInt(language.levelKey()), 1);
+    }
+    me_Language = "KLINGON";
+    EXPECT_EQ(stats().getPlayedAndUpdateLanguagePuzzleCounts(), 0);
+}
+
+TEST_F(StatsTest, LevelProgressRunsFromOneThresholdToTheNext)
+{
+    const struct {
+        int level;
+        int points;
+        float percentage;
+    } cases[] = {{1, 0, 0}, {1, 5, 50}, {1, 10, 0}, {2, 20, 50}, {4, 115, 75}, {4, 3, 0}};
+    for (const auto& [level, points, percentage] : cases) {
+        me_iLevelNumber = level;
+        me_iXPCount = points;
+        EXPECT_FLOAT_EQ(StatsManager::getLevelProgressPercentage(), percentage) << points;
+    }
+}
+
+TEST_F(StatsTest, ThePopUpShowsBothRecordsOfTheLanguageAndLeadsToTheProfile)
+{
+    launchAsRegular();
+    stats().UpdateStats("ENGLISH", 2, 4, 3725.9);
+    stats().UpdateRushStats("ENGLISH", 1, 77, 12, 0, 30);
+    stats().UpdateRushStats("HINDI", 1, 99, 12, 0, 30);
+
+    open(PopUpType::Stats);
+    EXPECT_TRUE(shows(": 01:02:05"));
+    EXPECT_TRUE(shows(": 4"));
+
+    tap(*findLabel(translate("Challenge"), find<StatsPopUp>()));
+    EXPECT_TRUE(shows(": 77"));
+    EXPECT_FALSE(shows(": 4"));
+
+    press("Guest");
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::Profile);
+}
+
+} // namespace
+} // namespace quillo
