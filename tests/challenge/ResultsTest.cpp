@@ -1,0 +1,118 @@
+#include "ChallengeTest.h"
+#include "menus/MenuLayer.h"
+
+namespace quillo {
+namespace {
+
+class Results : public ChallengeTest {
+protected:
+    bool resultsShow(std::string_view text) const { return findLabel(text, popUps()->getPopUp()) != nullptr; }
+};
+
+TEST_F(Results, TheBestScoreReachesTheLanguagesLeaderboardAndSurvivesAKill)
+{
+    const Callback inTamil = [] { store().setString(key::Language, "TAMIL"); };
+    startRun(0, inTamil);
+    solve(2);
+    quitToResults();
+    EXPECT_EQ(script.count("submitScore 5 10"), 1);
+    EXPECT_EQ(script.count("saveDataToCloud"), 1);
+    EXPECT_TRUE(resultsShow(translate("NewHighScore")));
+    press("Share_Icon.png");
+    EXPECT_EQ(script.count("shareScreenShot 3"), 1);
+
+    launchAsRegular(inTamil);
+    EXPECT_EQ(storedCoins(), 6);
+    enterChallenge();
+    EXPECT_TRUE(shows("10"));
+    solve();
+    quitToResults();
+    EXPECT_TRUE(resultsShow("5"));
+    EXPECT_TRUE(resultsShow("10"));
+    EXPECT_FALSE(resultsShow(translate("NewHighScore")));
+    press("Leaderboard_Icon.png");
+    EXPECT_EQ(script.count("showLeaderboard 5"), 1);
+}
+
+TEST_F(Results, AnEmptyRunIsNoRecordAndHasNoPuzzleTimes)
+{
+    startRun(0);
+    quitToResults();
+    EXPECT_TRUE(resultsShow(": - - - - -"));
+    EXPECT_FALSE(resultsShow(translate("NewHighScore")));
+    EXPECT_EQ(script.count("submitScore 1 0"), 1);
+}
+
+TEST_F(Results, ShowTheTimesOfTheRun)
+{
+    startRun(0);
+    wait(6);
+    solve();
+    wait(2);
+    quitToResults();
+    EXPECT_TRUE(resultsShow("00:08"));
+    EXPECT_TRUE(resultsShow(": 00:02"));
+    EXPECT_TRUE(resultsShow(": 00:06"));
+}
+
+TEST_F(Results, AWatchedVideoTriplesTheRunsCoinsOnce)
+{
+    startRun(0);
+    solve(2);
+    quitToResults();
+
+    press("X3");
+    host().OnVideoAdsFailed();
+    EXPECT_EQ(storedCoins(), 6);
+
+    press("X3");
+    pressBack();
+    tap({10, 500});
+    press("HomeIcon_Big.png");
+    ASSERT_TRUE(popUps()->isAtRest());
+    host().OnVideoAdsSuccess();
+    host().OnVideoAdsSuccess();
+    EXPECT_EQ(storedCoins(), 18);
+    EXPECT_TRUE(resultsShow("+12"));
+
+    wait(2.1);
+    EXPECT_TRUE(resultsShow("+18"));
+    EXPECT_FALSE(findButton("X3"));
+    press("HomeIcon_Big.png");
+    EXPECT_TRUE(waitUntil([this] { return find<MenuLayer>() != nullptr; }));
+}
+
+TEST_F(Results, TakeNoInputAtFirstAndThenReplayStartsAFreshRun)
+{
+    startRun(RevivePrice);
+    solve();
+    ASSERT_TRUE(waitFor(PopUpType::Revive));
+    ASSERT_TRUE(waitFor(PopUpType::RushComplete));
+    press("Repeat_CW.png");
+    pressBack();
+    ASSERT_TRUE(popUps()->isAtRest());
+
+    wait(0.6);
+    press("Repeat_CW.png");
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    EXPECT_EQ(score(), 0);
+    EXPECT_NEAR(gauge(), LifeBarParentLayer::Full, 0.3);
+    ASSERT_TRUE(waitFor(PopUpType::Revive));
+    ASSERT_TRUE(waitFor(PopUpType::RushComplete));
+
+    EXPECT_EQ(storedCoins(), RevivePrice + 3);
+    EXPECT_EQ(store().getInt(key::TotalSessionPlayed), 2);
+    EXPECT_EQ(store().getInt(key::InterstitialCount), 2);
+    EXPECT_TRUE(me_bShowAds);
+}
+
+TEST_F(Results, AskForANativeAdOverTheTip)
+{
+    frameSize = {1080, 1920};
+    startRun(0);
+    quitToResults();
+    EXPECT_EQ(script.count("showNativeAds 2 812 174 133 1248"), 1);
+}
+
+} // namespace
+} // namespace quillo
