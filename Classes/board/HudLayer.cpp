@@ -166,11 +166,6 @@ void HudLayer::LoadOtherPopUp(std::string_view name)
         openPopUp(type);
 }
 
-void HudLayer::LoadOtherPopUpWithDelay(float delay, std::string_view name)
-{
-    runAction(act::after(delay, [this, wanted = std::string(name)] { LoadOtherPopUp(wanted); }));
-}
-
 void HudLayer::UnloadPopUpAndGoBackToMainMenu(float delay, bool slide)
 {
     unloadPopUpAnd(delay, slide, method(this, &HudLayer::OnBackButtonPressed));
@@ -199,15 +194,9 @@ void HudLayer::UpdateGameData()
     }
 }
 
-void HudLayer::CreateUpdateCoinEvent()
-{
-    if (!std::exchange(m_bCoinListener, true))
-        listen(event::UpdateCoins, method(this, &HudLayer::UpdateCoins));
-}
-
 void HudLayer::UpdateCoins()
 {
-    m_pCoinCounter->refresh();
+    SoloDisplay::UpdateCoins();
     m_pHintButton->refresh();
 }
 

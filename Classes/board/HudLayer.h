@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardDisplay.h"
+#include "board/SoloDisplay.h"
 
 #include <memory>
 #include <string>
@@ -8,18 +8,15 @@
 namespace quillo {
 
 class CMenuItemImage;
-class CoinCounter;
 class HintButton;
 class LevelManager;
 class PlayerBadge;
-class PopUpManager;
-class ShutterAnimation;
 class TicketBadge;
 class TutorialManager;
 enum class PopUpType;
 
 /// The career's display, one for each puzzle: the player, the coins, hint and skip, the shutter and the pop-ups.
-class HudLayer final : public BoardDisplay {
+class HudLayer final : public SoloDisplay {
 public:
     /// Starts behind a closed shutter, with play paused until that has opened.
     HudLayer();
@@ -36,7 +33,7 @@ public:
 
     // Buttons.
 
-    void setEnableUIButtons(bool on);
+    void setEnableUIButtons(bool on) override;
     void OnProfileButtonPressed();
     void OnHintButtonPressed();
     void OnSkipLevelButtonPressed();
@@ -52,20 +49,16 @@ public:
 
     // Pop-ups.
 
-    PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
     /// Opens the pop-up, or the host's screen, that a result name asks for. Other names do nothing.
-    void LoadOtherPopUp(std::string_view name);
-    void LoadOtherPopUpWithDelay(float delay, std::string_view name);
+    void LoadOtherPopUp(std::string_view name) override;
     /// With `slide`, the open pop-up slides out first.
     void UnloadPopUpAndGoBackToMainMenu(float delay, bool slide);
     /// Likewise, and then opens the shutter.
     void UnloadPopUpAndResumeGamePlay(float delay, bool slide);
     /// Shows what the pop-up that is about to close has changed.
     void UpdateGameData();
-    /// From now on the event "UpdateCoins" calls UpdateCoins().
-    void CreateUpdateCoinEvent();
     /// Reads the stored coins and free hints, and shows them.
-    void UpdateCoins();
+    void UpdateCoins() override;
     bool IsOtherLanguageSelected() const;
     /// Whether the side drawer is being dragged.
     bool IsMenuPopUp() const { return m_bMenuPopUp; }
@@ -128,10 +121,6 @@ private:
     void endSharePause(float dt);
     void setCue(Cue cue);
     void offerSkip();
-    void pollVideoResult();
-    void pollPromotionResult();
-    void receiveHostReward(int coins);
-    void resumeAfterHost();
     bool isSkipping() const { return m_bSkipped && !m_bAnswered; }
     void onSkipProceed();
 
@@ -141,15 +130,11 @@ private:
     void CheckForLevelUp();
     /// Stores coins, experience and level in one flush. True if the level rose.
     bool bankRewards();
-    void fillRing(float percentage, Callback next);
     void reportAchievements() const;
     void reportAnalytics() const;
 
-    ShutterAnimation* m_pShutter = nullptr;
-    PopUpManager* m_pPopUpManager = nullptr;
     std::unique_ptr<TutorialManager> m_pTutorialManager;
     PlayerBadge* m_pPlayerBadge = nullptr;
-    CoinCounter* m_pCoinCounter = nullptr;
     Menu* m_pMenu = nullptr;
     HintButton* m_pHintButton = nullptr;
     CMenuItemImage* m_pSkipButton = nullptr;
@@ -157,7 +142,6 @@ private:
     TicketBadge* m_pTicketBadge = nullptr;
 
     std::string m_sStartLanguage;
-    bool m_bCoinListener = false;
     bool m_bTutorial = false;
     bool m_bMenuPopUp = false;
     bool m_bPromotionPending = false; ///< From the start of the puzzle until the promotion's pop-up starts to close.

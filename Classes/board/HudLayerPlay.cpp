@@ -72,42 +72,6 @@ void HudLayer::endSharePause(float dt)
     setEnableUIButtons(true);
 }
 
-void HudLayer::pollVideoResult()
-{
-    if (!me_bIsVideoAds)
-        return;
-    if (takeFlag(me_bVideoAdsSucceed))
-        receiveHostReward(VideoReward);
-    if (takeFlag(me_bVideoAdsFailed))
-        resumeAfterHost();
-}
-
-void HudLayer::pollPromotionResult()
-{
-    if (!me_bIsPromotionOfferEarn)
-        return;
-    if (takeFlag(me_bPromotionOfferEarnSucceed)) {
-        logInfo("\nRewarded Coins ==%d\n", host().m_iEarnedCoins);
-        receiveHostReward(host().m_iEarnedCoins);
-    }
-    if (takeFlag(me_bPromotionOfferEarnFailed))
-        resumeAfterHost();
-}
-
-void HudLayer::receiveHostReward(int coins)
-{
-    addCoins(coins);
-    UpdateCoins();
-    m_pCoinCounter->flyUp(coins);
-    resumeAfterHost();
-}
-
-void HudLayer::resumeAfterHost()
-{
-    setGameState(eGameState::Playing);
-    setEnableUIButtons(true);
-}
-
 void HudLayer::OnHintButtonPressed()
 {
     if (m_pTutorialManager)

@@ -93,12 +93,13 @@ void HudLayer::OnAnswerWordAnimationCompleted()
 
 void HudLayer::CheckForLevelUp()
 {
+    ProgressTimer& ring = m_pPlayerBadge->getLevelRing();
     if (bankRewards()) {
         me_bIsShutter = true;
         achievements().post(AchievementEvent::XpLevel, 1);
-        fillRing(100, [this] { LoadOtherPopUp(result::LevelUp); });
+        fillRing(ring, 100, [this] { LoadOtherPopUp(result::LevelUp); });
     } else {
-        fillRing(StatsManager::getLevelProgressPercentage(), method(this, &HudLayer::LoadNextPuzzle));
+        fillRing(ring, StatsManager::getLevelProgressPercentage(), method(this, &HudLayer::LoadNextPuzzle));
     }
     UpdateCoins();
     m_pCoinCounter->flyUp(m_iPuzzleCoins);
@@ -125,12 +126,6 @@ bool HudLayer::bankRewards()
     store().setInt(key::TotalPuzzlePlayed, me_iTotalPuzzlePlayed);
     addCoins(m_iPuzzleCoins);
     return levelRises;
-}
-
-void HudLayer::fillRing(float percentage, Callback next)
-{
-    m_pPlayerBadge->getLevelRing().runAction(
-        act::sequence({act::easeSineInOut(act::progressTo(1, percentage)), act::call(std::move(next))}));
 }
 
 void HudLayer::reportAchievements() const

@@ -95,16 +95,12 @@ void RushHudLayer::OnUpdateFrame(float dt)
     m_backWindow.advance(dt);
     // The answer to the revive's video comes with play resumed.
     onupdateForRevive(dt);
-
-    if (me_bIsPromotionOfferEarn && takeFlag(me_bPromotionOfferEarnSucceed))
-        OnPromotionOfferSucceed();
-    if (me_bIsPromotionOfferEarn && takeFlag(me_bPromotionOfferEarnFailed))
-        OnPromotionOfferFailed();
+    pollPromotionResult();
 }
 
 void RushHudLayer::onupdateForRevive(float dt)
 {
-    if (auto* offer = dynamic_cast<RevivePopUp*>(m_popUpManager->getPopUp()))
+    if (auto* offer = dynamic_cast<RevivePopUp*>(m_pPopUpManager->getPopUp()))
         offer->OnUpdateFrame(dt);
 }
 

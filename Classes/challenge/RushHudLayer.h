@@ -68,8 +68,6 @@ private:
 
     // RushHudLayerControls.cpp
     void OnHintButtonPressed();
-    void OnPromotionOfferSucceed();
-    void OnPromotionOfferFailed();
 
     // RushHudLayerGameOver.cpp
     void OnReviveOption();

@@ -31,18 +31,7 @@ void RushHudLayer::OnHintButtonPressed()
     setGameState(eGameState::Paused);
     setEnableUIButtons(false);
     stopAllSounds();
-    m_popUpManager->CheckOptionForEarnCoins();
-}
-
-void RushHudLayer::OnPromotionOfferSucceed()
-{
-    logInfo("\nRewarded Coins ==%d\n", host().m_iEarnedCoins);
-    receiveHostReward(host().m_iEarnedCoins);
-}
-
-void RushHudLayer::OnPromotionOfferFailed()
-{
-    resumeAfterHost();
+    m_pPopUpManager->CheckOptionForEarnCoins();
 }
 
 void RushHudLayer::LoadOtherPopUp(std::string_view name)

@@ -91,7 +91,7 @@ void RushHudLayer::bank(Takings& run)
     addCoins(run.coins);
     UpdateCoins();
 
-    m_coinCounter->flyUp(run.coins);
+    m_pCoinCounter->flyUp(run.coins);
     doCountAddUpAnimation(*this, ring.getPosition(), run.experience, " XP");
 }
 

@@ -6,7 +6,6 @@
 #include "core/ui/Kit.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
-#include "engine/scene/ProgressTimer.h"
 #include "menus/MenuScene.h"
 #include "progress/SessionManager.h"
 
@@ -19,7 +18,7 @@ SideModeHud::SideModeHud()
     setKeyEnabled(true);
 
     buildClearButton();
-    m_shutter = addChild(make<ShutterAnimation>(), {.z = 1});
+    m_pShutter = addChild(make<ShutterAnimation>(), {.z = 1});
 }
 
 void SideModeHud::buildClearButton()
@@ -33,22 +32,22 @@ void SideModeHud::buildClearButton()
 
 void SideModeHud::finishScreen(eScreenType screen)
 {
-    m_coinCounter = addChild(make<CoinCounter>(968), {.z = 1});
+    m_pCoinCounter = addChild(make<CoinCounter>(968), {.z = 1});
     addChild(m_menu, {.z = 1});
-    m_popUpManager = addChild(make<PopUpManager>(*this, screen), {.z = 3});
+    m_pPopUpManager = addChild(make<PopUpManager>(*this, screen), {.z = 3});
     setEnableUIButtons(false);
     setGameState(eGameState::Paused);
 }
 
 void SideModeHud::OnTouchBegan(Vec2 point)
 {
-    m_popUpManager->OnTouchBegan(point);
+    m_pPopUpManager->OnTouchBegan(point);
 }
 
 void SideModeHud::onKeyReleased(Key key)
 {
     if (key == Key::Back)
-        m_popUpManager->OnKeyButtonPressed();
+        m_pPopUpManager->OnKeyButtonPressed();
 }
 
 void SideModeHud::setEnableUIButtons(bool enable)
@@ -74,41 +73,11 @@ void SideModeHud::OnClearButtonPressed()
     setClearButtonEnable(false);
 }
 
-void SideModeHud::UpdateCoins()
-{
-    m_coinCounter->refresh();
-}
-
-void SideModeHud::CreateUpdateCoinEvent()
-{
-    if (!std::exchange(m_hearsCoinEvent, true))
-        listen(event::UpdateCoins, method(this, &SideModeHud::UpdateCoins));
-}
-
-void SideModeHud::receiveHostReward(int coins)
-{
-    addCoins(coins);
-    UpdateCoins();
-    m_coinCounter->flyUp(coins);
-    resumeAfterHost();
-}
-
-void SideModeHud::resumeAfterHost()
-{
-    setGameState(eGameState::Playing);
-    setEnableUIButtons(true);
-}
-
-void SideModeHud::LoadOtherPopUpWithDelay(float delay, std::string_view name)
-{
-    runAction(act::after(delay, [this, name = std::string(name)] { LoadOtherPopUp(name); }));
-}
-
 void SideModeHud::openPopUp(PopUpType type, eGameState state)
 {
     setEnableUIButtons(false);
     setGameState(state);
-    m_popUpManager->LoadPopUp(type);
+    m_pPopUpManager->LoadPopUp(type);
 }
 
 void SideModeHud::openCoinPopUp(PopUpType type)
@@ -121,12 +90,12 @@ void SideModeHud::openCoinPopUp(PopUpType type)
 void SideModeHud::OpenShutterAndStartGame()
 {
     stopActionsByTag(PendingStepAction);
-    m_shutter->doShutterAnimation(SHUTTER_OPEN, method(this, &SideModeHud::startGame));
+    m_pShutter->doShutterAnimation(SHUTTER_OPEN, method(this, &SideModeHud::startGame));
 }
 
 void SideModeHud::startGame()
 {
-    m_shutter->UpdateShutterMessage();
+    m_pShutter->UpdateShutterMessage();
     setGameState(eGameState::Playing);
     setEnableUIButtons(true);
 }
@@ -137,7 +106,7 @@ void SideModeHud::OnGamePause(Callback onClosed)
     setGameState(eGameState::Paused);
     setEnableUIButtons(false);
     session().setShutterMessageType(SHUTTER_TITLE);
-    m_shutter->doShutterAnimation(SHUTTER_CLOSE, std::move(onClosed));
+    m_pShutter->doShutterAnimation(SHUTTER_CLOSE, std::move(onClosed));
 }
 
 void SideModeHud::OnBackButtonPressed()
@@ -146,11 +115,6 @@ void SideModeHud::OnBackButtonPressed()
     PlayTransitionSound();
     session().ResetSession();
     director().replaceScene(make<MenuScene>(), Transition::slideFromRight(0.5));
-}
-
-void SideModeHud::fillRing(ProgressTimer& ring, float percentage, Callback done)
-{
-    ring.runAction(act::sequence({act::easeSineInOut(act::progressTo(1, percentage)), act::call(std::move(done))}));
 }
 
 } // namespace quillo

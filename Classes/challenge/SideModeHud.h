@@ -1,23 +1,16 @@
 #pragma once
 
-#include "board/BoardDisplay.h"
+#include "board/SoloDisplay.h"
 #include "board/TimedModes.h"
-
-namespace engine {
-class ProgressTimer;
-}
 
 namespace quillo {
 
-class CoinCounter;
-class PopUpManager;
-class ShutterAnimation;
 enum class eGameState;
 enum class eScreenType;
 enum class PopUpType;
 
-/// What the displays of the challenge and of the special set have alike: the shutter, the coins and the pop-ups.
-class SideModeHud : public BoardDisplay {
+/// What the displays of the challenge and of the special set have alike: how play starts, pauses and is left.
+class SideModeHud : public SoloDisplay {
 public:
     /// The tag of the action that holds the display's next delayed step; whatever makes that step needless stops it.
     static constexpr int PendingStepAction = 1;
@@ -28,19 +21,10 @@ public:
     bool IsBack() const { return m_backWindow.isOpen(); }
     void setBackStatus(bool pressed) { m_backWindow.setOpen(pressed); }
 
-    virtual void setEnableUIButtons(bool enable);
+    void setEnableUIButtons(bool enable) override;
     /// Shows or hides the clear button. No puzzle asks for it yet.
     void setClearButtonEnable(bool enable);
     void setClearButtonsPosition(Vec2 position);
-
-    /// Shows the stored balance.
-    virtual void UpdateCoins();
-    /// From now on the event "UpdateCoins" calls UpdateCoins().
-    void CreateUpdateCoinEvent();
-
-    void LoadOtherPopUpWithDelay(float delay, std::string_view name);
-    /// Opens the pop-up that a result name asks for. A name that this screen does not know changes nothing.
-    virtual void LoadOtherPopUp(std::string_view name) = 0;
 
     void OpenShutterAndStartGame();
     virtual void startGame();
@@ -60,16 +44,6 @@ protected:
     /// The coin shop and its kin, which both screens open alike. Any other type changes nothing.
     void openCoinPopUp(PopUpType type);
 
-    /// Credits what the host has granted, and resumes play.
-    void receiveHostReward(int coins);
-    void resumeAfterHost();
-
-    /// Runs a ring to the percentage in a second.
-    static void fillRing(ProgressTimer& ring, float percentage, Callback done);
-
-    ShutterAnimation* m_shutter = nullptr;
-    CoinCounter* m_coinCounter = nullptr;
-    PopUpManager* m_popUpManager = nullptr;
     Ref<Menu> m_menu = make<Menu>();
     BackPressWindow m_backWindow;
 
@@ -78,7 +52,6 @@ private:
     void OnClearButtonPressed();
 
     MenuItem* m_clearButton = nullptr;
-    bool m_hearsCoinEvent = false;
 };
 
 } // namespace quillo

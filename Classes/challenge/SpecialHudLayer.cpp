@@ -37,9 +37,9 @@ SpecialHudLayer::SpecialHudLayer() : m_setLevel(getSpecialLevelCount())
 {
     routeVideoResults(Route::Polled);
 
-    m_shutter->setUpShutterColor({255, 137, 19});
-    m_shutter->setShutterStripColor(colors::White);
-    m_shutter->setDownShutterColor({19, 136, 8});
+    m_pShutter->setUpShutterColor({255, 137, 19});
+    m_pShutter->setShutterStripColor(colors::White);
+    m_pShutter->setDownShutterColor({19, 136, 8});
     addChild(makeTopBar(), {.tint = {38, 51, 73}, .z = 1});
     buildPlayer();
     buildProgress();
@@ -95,7 +95,7 @@ void SpecialHudLayer::buildButtons()
 
 void SpecialHudLayer::begin()
 {
-    m_shutter->CloseShutter();
+    m_pShutter->CloseShutter();
     if (session().IsSessionStart()) {
         OpenShutterAndStartGame();
         return;
@@ -137,7 +137,7 @@ void SpecialHudLayer::waitForContinue()
 void SpecialHudLayer::OnAnswerWordAnimationCompleted()
 {
     if (std::exchange(m_continue, false))
-        m_shutter->doShutterAnimation(SHUTTER_CLOSE, method(this, &SpecialHudLayer::CheckForCompletion));
+        m_pShutter->doShutterAnimation(SHUTTER_CLOSE, method(this, &SpecialHudLayer::CheckForCompletion));
 }
 
 void SpecialHudLayer::CheckForCompletion()
@@ -155,7 +155,7 @@ void SpecialHudLayer::CheckForCompletion()
     });
     showProgress();
     UpdateCoins();
-    m_coinCounter->flyUp(bonus);
+    m_pCoinCounter->flyUp(bonus);
 
     stats().SaveStats();
     host().SaveDataToCloud(stats().getStatsData());
@@ -175,21 +175,8 @@ void SpecialHudLayer::OnWordCompleted()
 
 void SpecialHudLayer::OnUpdateFrame(float dt)
 {
-    if (me_bIsVideoAds && takeFlag(me_bVideoAdsSucceed))
-        OnVideoAdsSucceed();
-    if (me_bIsVideoAds && takeFlag(me_bVideoAdsFailed))
-        OnVideoAdsFailed();
+    pollVideoResult();
     m_backWindow.advance(dt);
-}
-
-void SpecialHudLayer::OnVideoAdsSucceed()
-{
-    receiveHostReward(VideoReward);
-}
-
-void SpecialHudLayer::OnVideoAdsFailed()
-{
-    resumeAfterHost();
 }
 
 void SpecialHudLayer::OnOfferWallSucceed()

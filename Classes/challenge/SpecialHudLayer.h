@@ -26,9 +26,7 @@ public:
     /// Leaving in mid-play is noted in the store.
     void OnBackButtonPressed() override;
 
-    // The host's results. Only the video's are polled.
-    void OnVideoAdsSucceed();
-    void OnVideoAdsFailed();
+    // The offer wall's results, which no pop-up of this screen asks for yet.
     void OnOfferWallSucceed();
     void OnOfferWallFailed();
 
