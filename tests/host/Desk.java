@@ -1,0 +1,61 @@
+package quillo.host;
+
+import java.io.File;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.stream.Stream;
+
+/** A host in a folder of its own, with a fake screen, a fake game and a clock that only frames move. */
+final class Desk implements AutoCloseable {
+    private static final int FRAME_MILLIS = 20;
+
+    final Path folder = Files.createTempDirectory("quillo-host-");
+    final Path log = folder.resolve("log");
+    final FakeScreen screen;
+    /** Runs inside each answer, as the game's listeners do. */
+    Runnable onAnswer = () -> {};
+    private final List<String> answers = new ArrayList<>();
+    private Host host;
+    private long now;
+
+    Desk(FakeScreen screen) throws IOException {
+        this.screen = screen;
+        start(true);
+    }
+
+    /** Starts the host anew on the same folder. */
+    void start(boolean online) {
+        host = new Host(new File(folder.toFile(), "host"), online, screen, this::hear, new HostLog(log.toString()));
+        HostActivity.serve(host);
+    }
+
+    /** Ends this many frames, and gives the answers that came. */
+    List<String> frames(int count) {
+        for (int frame = 0; frame < count; frame++) {
+            host.afterFrame(now += FRAME_MILLIS);
+        }
+        List<String> heard = List.copyOf(answers);
+        answers.clear();
+        return heard;
+    }
+
+    List<String> seconds(double seconds) {
+        return frames((int) (seconds * 1000 / FRAME_MILLIS));
+    }
+
+    private void hear(Answer answer) {
+        answers.add(answer.code() == null ? answer.kind().name() : answer.kind() + " " + answer.code());
+        onAnswer.run();
+    }
+
+    @Override
+    public void close() throws IOException {
+        try (Stream<Path> paths = Files.walk(folder)) {
+            paths.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace quillo {
+
+/// The folder of the host under test. Its log is the file "log".
+inline std::string hostFolder;
+
+} // namespace quillo

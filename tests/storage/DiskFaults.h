@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+/// Stands between this program, SQLite included, and the system calls that change files.
+namespace disk {
+
+enum class Fault {
+    FailOnce,
+    Full, ///< This operation fails and so does every later one.
+    Kill, ///< A write gets half of its bytes through first.
+};
+
+/// Lets `operationsBefore` writes, syncs, truncations and renames through, and then strikes.
+void arm(Fault fault, int operationsBefore);
+void disarm();
+
+int syncCount();
+
+/// Runs `work` in a child process that ends without clean-up. False if no fault struck in it.
+bool faultStrikesIn(const std::function<void()>& work);
+
+} // namespace disk
