@@ -1,22 +1,7 @@
 #include "engine/render/Bitmap.h"
 
-#include "engine/base/Owned.h"
-#include "engine/storage/Files.h"
-
-#include <cairo.h>
-
 namespace engine {
 namespace {
-
-using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
-
-Surface viewOf(const Bitmap& bitmap, cairo_format_t format)
-{
-    auto* bytes =
-        reinterpret_cast<unsigned char*>(const_cast<Pixel*>(bitmap.at(bitmap.area().left, bitmap.area().top)));
-    const int stride = bitmap.width() * static_cast<int>(sizeof(Pixel));
-    return Surface(cairo_image_surface_create_for_data(bytes, format, bitmap.width(), bitmap.height(), stride));
-}
 
 Pixel average(Pixel a, Pixel b, Pixel c, Pixel d)
 {
@@ -31,37 +16,15 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d)
 
 } // namespace
 
-std::optional<Bitmap> Bitmap::readPng(const std::string& path)
-{
-    const Surface file(cairo_image_surface_create_from_png(path.c_str()));
-    if (cairo_surface_status(file.get()) != CAIRO_STATUS_SUCCESS)
-        return std::nullopt;
-
-    Bitmap bitmap;
-    bitmap.reset({0, 0, cairo_image_surface_get_width(file.get()), cairo_image_surface_get_height(file.get())});
-    const Owned<cairo_t, cairo_destroy> context(cairo_create(viewOf(bitmap, CAIRO_FORMAT_ARGB32).get()));
-    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(context.get(), file.get(), 0, 0);
-    cairo_paint(context.get());
-    return bitmap;
-}
-
-bool Bitmap::writePng(const std::string& path) const
-{
-    const auto append = [](void* text, const unsigned char* bytes, unsigned count) {
-        static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(bytes), count);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string png;
-    const Surface view = viewOf(*this, CAIRO_FORMAT_RGB24);
-    return cairo_surface_write_to_png_stream(view.get(), append, &png) == CAIRO_STATUS_SUCCESS &&
-           writeFileSafely(path, png);
-}
-
 void Bitmap::reset(const PixelRect& area)
 {
     m_area = area;
-    m_pixels.assign(static_cast<std::size_t>(width()) * height(), 0);
+    // The memory grows ahead of need: a layer that slides in is a little larger in every frame.
+    m_pixels.clear();
+    const std::size_t count = static_cast<std::size_t>(width()) * height() + 1;
+    if (count > m_pixels.capacity())
+        m_pixels.reserve(std::max(count, 2 * m_pixels.capacity()));
+    m_pixels.resize(count);
 }
 
 Bitmap Bitmap::halved(bool columns, bool rows) const
@@ -85,7 +48,7 @@ Bitmap Bitmap::halved(bool columns, bool rows) const
 
 bool Bitmap::isPlain() const
 {
-    return std::ranges::all_of(m_pixels, [&](Pixel pixel) { return pixel == m_pixels.front(); });
+    return std::all_of(m_pixels.begin(), m_pixels.end() - 1, [&](Pixel pixel) { return pixel == m_pixels.front(); });
 }
 
 } // namespace engine

@@ -3,8 +3,6 @@
 #include "engine/render/PixelRect.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -12,13 +10,9 @@ namespace engine {
 /// 0xAARRGGBB, with the colour premultiplied by the alpha.
 using Pixel = std::uint32_t;
 
-/// The pixels of a rectangle, row by row from the top.
+/// The pixels of a rectangle, row by row from the top. One more follows the last, so that any can be read in a pair.
 class Bitmap {
 public:
-    static std::optional<Bitmap> readPng(const std::string& path);
-    /// Writes the colours without the alpha. A failure is logged.
-    bool writePng(const std::string& path) const;
-
     /// Makes this a clear bitmap over `area`, keeping its memory where that is enough.
     void reset(const PixelRect& area);
     /// With every two columns, every two rows, or both, averaged into one.

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t Capacity = 4 << 20;
+constexpr std::size_t Capacity = 3 << 20;
 
 } // namespace
 

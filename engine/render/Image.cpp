@@ -1,32 +1,13 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Png.h"
 #include "engine/storage/Files.h"
 
-#include <array>
-#include <fstream>
 #include <unordered_map>
 
 namespace engine {
 namespace {
-
-/// A PNG starts with a fixed signature, followed by its width and height.
-std::optional<Size> readPngSize(const std::string& path)
-{
-    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    std::array<char, Signature.size() + 8> header{};
-    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size()) ||
-        std::string_view(header.data(), Signature.size()) != Signature)
-        return std::nullopt;
-
-    const auto bigEndian = [&](std::size_t start) {
-        std::uint32_t value = 0;
-        for (std::size_t i = start; i < start + 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(header[i]);
-        return static_cast<float>(value);
-    };
-    return Size(bigEndian(Signature.size()), bigEndian(Signature.size() + 4));
-}
 
 Bitmap singlePixel(Pixel pixel)
 {
@@ -36,12 +17,11 @@ Bitmap singlePixel(Pixel pixel)
     return bitmap;
 }
 
-Bitmap reduce(const Bitmap& bitmap, int timesX, int timesY)
+Bitmap reduce(Bitmap bitmap, int timesX, int timesY)
 {
-    Bitmap smaller = bitmap.halved(timesX > 0, timesY > 0);
-    while (--timesX, --timesY, timesX > 0 || timesY > 0)
-        smaller = smaller.halved(timesX > 0, timesY > 0);
-    return smaller;
+    for (; timesX > 0 || timesY > 0; --timesX, --timesY)
+        bitmap = bitmap.halved(timesX > 0, timesY > 0);
+    return bitmap;
 }
 
 } // namespace
@@ -55,7 +35,7 @@ const Image& Image::named(std::string_view name)
 
 Image::Image(std::string path) : m_path(std::move(path))
 {
-    if (const std::optional<Size> size = readPngSize(m_path))
+    if (const std::optional<Size> size = png::readSize(m_path))
         m_pixelSize = *size;
     else
         logError("Cannot load the image %s", m_path.c_str());
@@ -63,6 +43,7 @@ Image::Image(std::string path) : m_path(std::move(path))
 
 const Bitmap& Image::pixels(Reduction reduction) const
 {
+    const std::scoped_lock lock(m_mutex);
     if (const auto found = m_bitmaps.find(reduction); found != m_bitmaps.end())
         return found->second;
 
@@ -73,20 +54,19 @@ const Bitmap& Image::pixels(Reduction reduction) const
             return m_bitmaps[reduction] = reduce(held->second, timesX, timesY);
     }
 
-    Bitmap full = decode();
-    if (full.isPlain()) {
-        m_bitmaps[{}] = singlePixel(*full.at(0, 0));
-        return pixels(reduction);
-    }
-    return m_bitmaps[reduction] = reduction == Reduction() ? std::move(full) : reduce(full, reduction.x, reduction.y);
+    return m_bitmaps[reduction] = decode(reduction);
 }
 
-Bitmap Image::decode() const
+Bitmap Image::decode(Reduction reduction) const
 {
-    if (std::optional<Bitmap> bitmap = Bitmap::readPng(m_path))
-        return std::move(*bitmap);
-    logError("Cannot decode the image %s", m_path.c_str());
-    return singlePixel(0);
+    std::optional<Bitmap> bitmap = png::read(m_path, reduction.x > 0, reduction.y > 0);
+    if (!bitmap) {
+        logError("Cannot decode the image %s", m_path.c_str());
+        return singlePixel(0);
+    }
+    if (bitmap->isPlain())
+        return singlePixel(*bitmap->at(0, 0));
+    return reduce(std::move(*bitmap), reduction.x - 1, reduction.y - 1);
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 #include "engine/render/Bitmap.h"
 
 #include <map>
-#include <string_view>
+#include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -32,13 +33,15 @@ public:
     Size size() const { return {m_pixelSize.width / PixelsPerUnit, m_pixelSize.height / PixelsPerUnit}; }
 
     /// An image of one colour comes as a single pixel, and so does one that cannot be decoded: a clear one.
+    /// Several threads may ask at once.
     const Bitmap& pixels(Reduction reduction) const;
 
 private:
-    Bitmap decode() const;
+    Bitmap decode(Reduction reduction) const;
 
     std::string m_path;
     Size m_pixelSize;
+    mutable std::mutex m_mutex;
     mutable std::map<Reduction, Bitmap> m_bitmaps;
 };
 

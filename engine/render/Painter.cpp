@@ -108,8 +108,14 @@ void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
         paintThrough(coverage, place.x, place.y, brush, target, area);
     } else {
         const Outline corners = fill.outline ? Outline() : Outline::rectangle(fill.rect);
-        const Coverage coverage(fill.outline ? *fill.outline : corners, place.toFrame, area.moved(-place.x, -place.y));
-        paintThrough(coverage, place.x, place.y, brush, target, area);
+        // In strips, so that a large shape needs little memory.
+        constexpr int StripHeight = 32;
+        for (int top = area.top; top < area.bottom; top += StripHeight) {
+            const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
+            const Coverage coverage(fill.outline ? *fill.outline : corners, place.toFrame,
+                                    strip.moved(-place.x, -place.y));
+            paintThrough(coverage, place.x, place.y, brush, target, strip);
+        }
     }
 }
 

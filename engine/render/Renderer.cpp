@@ -2,38 +2,30 @@
 
 #include "engine/render/Spans.h"
 
+#include <future>
+
 namespace engine {
 namespace {
 
-using Kind = Canvas::Command::Kind;
-
-/// How many commands the layer that begins with the first one spans, its end included.
-std::size_t layerLength(std::span<const Canvas::Command> commands)
-{
-    std::size_t length = 0;
-    int open = 0;
-    do {
-        const Kind kind = commands[length++].kind;
-        if (kind != Kind::Fill)
-            open += kind == Kind::BeginLayer ? 1 : -1;
-    } while (open > 0 && length < commands.size());
-    return length;
-}
+constexpr unsigned MostBands = 4;
+/// Fewer are not worth a thread.
+constexpr int PixelsPerBand = 500'000;
 
 } // namespace
 
 Renderer::Renderer(Size designSize, Size frameSize)
-    : m_painter({frameSize.width / designSize.width, 0, 0, -frameSize.height / designSize.height, 0, frameSize.height})
 {
     m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
+    const Transform toFrame{frameSize.width / designSize.width,    0, 0,
+                            -frameSize.height / designSize.height, 0, frameSize.height};
+    for (unsigned bands = std::clamp(std::thread::hardware_concurrency(), 1U, MostBands); bands > 0; --bands)
+        m_compositors.emplace_back(toFrame);
 }
 
 PixelRect Renderer::render(const Canvas& canvas)
 {
     const PixelRect stale = m_shown ? difference(m_shown->commands(), canvas.commands()) : m_frame.area();
-    for (int y = stale.top; y < stale.bottom; ++y)
-        spans::fill(m_frame.at(stale.left, y), stale.width(), spans::premultiplied(colors::Black));
-    draw(canvas.commands(), m_frame, stale, 0);
+    drawInBands(canvas.commands(), stale);
     m_shown = canvas;
     return stale;
 }
@@ -50,63 +42,34 @@ PixelRect Renderer::difference(Commands before, Commands after) const
         if (i < before.size() && i < after.size() && before[i] == after[i])
             continue;
         for (const Commands commands : {before, after}) {
-            if (i < commands.size())
-                changed =
-                    changed | (commands[i].kind == Kind::Fill ? m_painter.reach(commands[i].fill) : m_frame.area());
+            if (i >= commands.size())
+                continue;
+            if (commands[i].kind != Canvas::Command::Kind::Fill)
+                return m_frame.area();
+            changed = changed | (m_compositors.front().reach(commands.subspan(i, 1)) & m_frame.area());
         }
     }
-    return changed & m_frame.area();
+    return changed;
 }
 
-PixelRect Renderer::reach(Commands commands) const
+void Renderer::drawInBands(Commands commands, const PixelRect& area)
 {
-    PixelRect all;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].kind == Kind::Fill) {
-            all = all | m_painter.reach(commands[i].fill);
-        } else if (commands[i].kind == Kind::BeginLayer) {
-            const Commands layer = commands.subspan(i, layerLength(commands.subspan(i)));
-            if (layer.back().kind == Kind::Blend)
-                all = all | reach(layer.subspan(1));
-            else if (layer.back().kind == Kind::KeepInside)
-                all = all & reach(layer.subspan(1));
-            i += layer.size() - 1;
-        }
-    }
-    return all;
-}
+    const int count =
+        std::clamp(area.width() * area.height() / PixelsPerBand, 1, static_cast<int>(m_compositors.size()));
+    const auto drawBand = [&](int index) {
+        const PixelRect band{area.left, area.top + area.height() * index / count, area.right,
+                             area.top + area.height() * (index + 1) / count};
+        for (int y = band.top; y < band.bottom; ++y)
+            spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
+        m_compositors[index].draw(commands, m_frame, band);
+    };
 
-void Renderer::draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
-{
-    while (!commands.empty() && !clip.isEmpty()) {
-        const std::size_t length = layerLength(commands);
-        if (commands.front().kind == Kind::Fill)
-            m_painter.paint(commands.front().fill, target, clip);
-        else if (commands.front().kind == Kind::BeginLayer)
-            drawLayer(commands.first(length), target, clip, depth);
-        commands = commands.subspan(length);
-    }
-}
-
-void Renderer::drawLayer(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
-{
-    const Kind ending = commands.back().kind;
-    const Commands content = commands.subspan(1);
-    const PixelRect area = ending == Kind::Blend ? reach(content) & clip : clip;
-    // Full size at once: a layer that grows from frame to frame, as in a slide, would be allocated anew each time.
-    if (depth == m_layers.size())
-        m_layers.emplace_back().reset(m_frame.area());
-    Bitmap& layer = m_layers[depth];
-    layer.reset(area);
-    draw(content, layer, area, depth + 1);
-
-    const Pixel opacity = static_cast<Pixel>(commands.front().opacity) * 0x01010101U;
-    for (int y = area.top; y < area.bottom; ++y) {
-        if (ending == Kind::Blend)
-            spans::blend(target.at(area.left, y), area.width(), layer.at(area.left, y), opacity);
-        else
-            spans::mask(target.at(area.left, y), area.width(), layer.at(area.left, y), ending == Kind::KeepOutside);
-    }
+    std::vector<std::future<void>> others;
+    for (int index = 1; index < count; ++index)
+        others.push_back(std::async(drawBand, index));
+    drawBand(0);
+    for (std::future<void>& band : others)
+        band.wait();
 }
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "engine/render/Painter.h"
+#include "engine/render/Compositor.h"
 
-#include <deque>
+#include <optional>
 
 namespace engine {
 
 /// Draws canvases into a frame in memory, on black. From one canvas to the next it draws only the part that differs.
+///
+/// The processor does the drawing. For flat pictures that is fast enough, gives the same pixels on every machine, needs
+/// no display, and costs a fraction of the start-up time and memory of OpenGL where that runs in software.
 class Renderer {
 public:
     /// The design area is stretched over the whole frame, whose size is in pixels.
@@ -17,18 +20,14 @@ public:
     const Bitmap& frame() const { return m_frame; }
 
 private:
-    using Commands = std::span<const Canvas::Command>;
+    using Commands = Compositor::Commands;
 
     PixelRect difference(Commands before, Commands after) const;
-    PixelRect reach(Commands commands) const;
-    void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth);
-    /// `commands` run from the one that begins the layer to the one that ends it.
-    void drawLayer(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth);
+    void drawInBands(Commands commands, const PixelRect& area);
 
-    Painter m_painter;
     Bitmap m_frame;
     std::optional<Canvas> m_shown;
-    std::deque<Bitmap> m_layers; ///< One for each depth, kept for their memory.
+    std::deque<Compositor> m_compositors; ///< A large area is cut into bands, which these draw side by side.
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Quad.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -24,20 +25,50 @@ std::int64_t toFixed(float value)
     return std::llround(std::fmin(std::fmax(value, -Far), Far) * One);
 }
 
-/// The two pixels either side of a place on one axis, and how near it is to the second in 256ths.
-struct Neighbours {
-    int first = 0;
-    int second = 0;
-    std::uint32_t weight = 0;
+/// Four places on one axis of a bitmap that is `size` pixels long, which move on by four steps at a time.
+class Walk {
+public:
+    Walk(std::int64_t start, std::int64_t step, int size)
+        : m_places(static_cast<std::uint32_t>(start) + Quad{0, 1, 2, 3} * static_cast<std::uint32_t>(step)),
+          m_stride(static_cast<std::uint32_t>(4 * step)), m_last(std::max((size - 1) * int{One} - 1, 0))
+    {}
 
-    Neighbours(std::int64_t place, int size)
+    /// Each place lies before the last pixel, so that the one after it can be read too.
+    Quad next()
     {
-        const std::int64_t inside = std::clamp<std::int64_t>(place, 0, (size - 1) * One);
-        first = static_cast<int>(inside >> 16);
-        second = std::min(first + 1, size - 1);
-        weight = static_cast<std::uint32_t>(inside >> 8 & 0xFF);
+        using Signed [[gnu::vector_size(16)]] = std::int32_t;
+        auto places = std::bit_cast<Signed>(m_places);
+        m_places += m_stride;
+        places = places < 0 ? 0 : places;
+        return std::bit_cast<Quad>(places > m_last ? m_last : places);
     }
+
+private:
+    Quad m_places;
+    std::uint32_t m_stride = 0;
+    int m_last = 0;
 };
+
+/// How near each place is to the pixel after it, in 256ths.
+Channels weights(Quad places)
+{
+    return Channels::spread(((places & 0xFFFF) + 0x80) >> 8);
+}
+
+/// Blends the pixel at each of four offsets with its right-hand neighbour.
+Channels blendPairs(const Pixel* pixels, const std::array<std::uint32_t, 4>& offsets, const Channels& weight)
+{
+    using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
+    const auto pairAt = [&](int i) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, pixels + offsets[i], sizeof pair);
+        return pair;
+    };
+    const auto low = std::bit_cast<Quad>(Pairs{pairAt(0), pairAt(1)});
+    const auto high = std::bit_cast<Quad>(Pairs{pairAt(2), pairAt(3)});
+    return Channels::of(__builtin_shufflevector(low, high, 0, 2, 4, 6))
+        .towards(Channels::of(__builtin_shufflevector(low, high, 1, 3, 5, 7)), weight);
+}
 
 } // namespace
 
@@ -76,36 +107,28 @@ const Pixel* Sampler::row(int x, int y, int count)
                       m_origin.y + x * m_stepRight.y + y * m_stepDown.y};
     const bool onPixels = m_stepRight.x == One && m_stepRight.y == 0 && start.x % One == 0 && start.y % One == 0;
     if (onPixels && start.x >= 0 && start.x / One + count <= m_bitmap->width())
-        return m_bitmap->at(static_cast<int>(start.x / One), Neighbours(start.y, m_bitmap->height()).first);
+        return m_bitmap->at(static_cast<int>(start.x / One),
+                            std::clamp(static_cast<int>(start.y / One), 0, m_bitmap->height() - 1));
 
     m_row.resize(count + 3);
-    filterTurned(start, count);
+    filter(start, count);
     return m_row.data();
 }
 
-[[gnu::flatten]] void Sampler::filterTurned(Fixed start, int count)
+[[gnu::flatten]] void Sampler::filter(Fixed start, int count)
 {
-    const Pixel* pixels = m_bitmap->at(0, 0);
-    const int width = m_bitmap->width();
-    const int height = m_bitmap->height();
-    const Fixed step = m_stepRight;
+    const std::uint32_t width = m_bitmap->width();
+    const Pixel* upper = m_bitmap->at(0, 0);
+    const Pixel* lower = m_bitmap->at(0, std::min(1, m_bitmap->height() - 1));
+    Walk across(start.x, m_stepRight.x, m_bitmap->width());
+    Walk down(start.y, m_stepRight.y, m_bitmap->height());
     Pixel* out = m_row.data();
     for (int done = 0; done < count; done += 4) {
-        Quad topLeft{}, topRight{}, bottomLeft{}, bottomRight{}, across{}, down{};
-#pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i, start.x += step.x, start.y += step.y) {
-            const Neighbours columns(start.x, width);
-            const Neighbours rows(start.y, height);
-            topLeft[i] = pixels[rows.first * width + columns.first];
-            topRight[i] = pixels[rows.first * width + columns.second];
-            bottomLeft[i] = pixels[rows.second * width + columns.first];
-            bottomRight[i] = pixels[rows.second * width + columns.second];
-            across[i] = columns.weight;
-            down[i] = rows.weight;
-        }
-        const Channels top = Channels::of(topLeft).towards(Channels::of(topRight), Channels::spread(across));
-        const Channels bottom = Channels::of(bottomLeft).towards(Channels::of(bottomRight), Channels::spread(across));
-        const Quad result = top.towards(bottom, Channels::spread(down)).pixels();
+        const Quad x = across.next();
+        const Quad y = down.next();
+        const auto offsets = std::bit_cast<std::array<std::uint32_t, 4>>((y >> 16) * width + (x >> 16));
+        const Channels top = blendPairs(upper, offsets, weights(x));
+        const Quad result = top.towards(blendPairs(lower, offsets, weights(x)), weights(y)).pixels();
         std::memcpy(out + done, &result, sizeof result);
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Bitmap.h"
 
+#include <optional>
+
 namespace engine {
 
 class Image;
@@ -26,7 +28,7 @@ private:
         std::int64_t y = 0;
     };
 
-    void filterTurned(Fixed start, int count);
+    void filter(Fixed start, int count);
 
     const Bitmap* m_bitmap = nullptr;
     Fixed m_origin; ///< Where the frame's pixel (0, 0) lies.

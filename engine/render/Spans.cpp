@@ -17,7 +17,13 @@ Quad load(const Pixel* pixels)
 
 Quad load(const std::uint8_t* values)
 {
-    return Quad{values[0], values[1], values[2], values[3]};
+    using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+    std::uint32_t four = 0;
+    std::memcpy(&four, values, sizeof four);
+    const auto widen = [](Bytes bytes) {
+        return __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    };
+    return std::bit_cast<Quad>(widen(widen(std::bit_cast<Bytes>(Quad{four}))));
 }
 
 template <class T>
@@ -68,6 +74,13 @@ Pixel premultiplied(Color color)
 Pixel multiplied(Pixel a, Pixel b)
 {
     return (repeated(a) * repeated(b)).pixels()[0];
+}
+
+void premultiply(Pixel* target, int count)
+{
+    transform(target, count, [](Quad pixels) {
+        return (Channels::of(pixels | 0xFF000000) * Channels::spread(pixels >> 24)).pixels();
+    });
 }
 
 void fill(Pixel* target, int count, Pixel color)

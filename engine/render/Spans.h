@@ -11,6 +11,9 @@ inline constexpr Pixel White = 0xFFFFFFFF;
 Pixel premultiplied(Color color);
 Pixel multiplied(Pixel a, Pixel b);
 
+/// Turns pixels with straight alpha into premultiplied ones.
+void premultiply(Pixel* target, int count);
+
 /// Lays one colour over the target.
 void fill(Pixel* target, int count, Pixel color);
 void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage);

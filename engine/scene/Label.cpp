@@ -1,11 +1,23 @@
 #include "engine/scene/Label.h"
 
 #include "engine/base/ColorMath.h"
+#include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+std::string checked(std::string_view text)
+{
+    std::string copy(text);
+    if (!TextLayout::isValid(text))
+        logError("A label's text is not valid UTF-8: %s", copy.c_str());
+    return copy;
+}
+
+} // namespace
 
 Label::Label(std::string_view text, Font font, Size box, TextAlign align)
-    : m_text(text), m_font(std::move(font)), m_box(box), m_align(align)
+    : m_text(checked(text)), m_font(std::move(font)), m_box(box), m_align(align)
 {
     setAnchorPoint({0.5f, 0.5f});
     layOut();
@@ -18,7 +30,8 @@ const std::string& Label::getString() const
 
 void Label::setString(std::string_view text)
 {
-    change(m_text, std::string(text));
+    if (text != m_text)
+        change(m_text, checked(text));
 }
 
 const Font& Label::getFont() const

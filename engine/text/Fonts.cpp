@@ -14,6 +14,13 @@ constexpr const char* FallbackFamilies =
     "Liberation Sans,Noto Sans Devanagari,Noto Sans Bengali,Noto Sans Gujarati,Noto Sans Gurmukhi,Noto Sans Kannada,"
     "Noto Sans Malayalam,Noto Sans Oriya,Noto Sans Tamil,Noto Sans Telugu,Noto Sans,sans-serif";
 
+PangoFontMap* makeFontMap()
+{
+    // Else Pango reads the system's font list on a thread, and the first font file that is added reads it again.
+    FcInit();
+    return pango_cairo_font_map_new();
+}
+
 /// Makes a font file known to the system's font matching, and gives its family; empty if it holds no font.
 std::string addFontFile(const std::string& path)
 {
@@ -37,15 +44,15 @@ Fonts& Fonts::shared()
     return fonts;
 }
 
-Fonts::Fonts() : m_map(pango_cairo_font_map_new()), m_context(pango_font_map_create_context(m_map.get()))
+Fonts::Fonts() : m_map(makeFontMap()), m_context(pango_font_map_create_context(m_map.get()))
 {
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(m_context.get(), options.get());
     pango_context_set_round_glyph_positions(m_context.get(), false);
-    // Text must not measure differently with the user's locale.
-    pango_context_set_language(m_context.get(), pango_language_from_string("en"));
+    // With no language named, text measures the same under every locale, and one search for faces serves all scripts.
+    pango_context_set_language(m_context.get(), pango_language_from_string("und"));
 
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     m_tracer.reset(cairo_create(surface.get()));

@@ -1,6 +1,5 @@
 #include "engine/text/TextLayout.h"
 
-#include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Fonts.h"
 
@@ -23,9 +22,6 @@ bool isTall(const PangoItem& item)
 Owned<PangoLayout, g_object_unref> shape(std::string_view text, const Font& font, float wrapWidth)
 {
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    if (text != valid.get())
-        logError("A text is not valid UTF-8: %s", valid.get());
-
     Owned<PangoLayout, g_object_unref> layout = Fonts::shared().makeLayout(font);
     pango_layout_set_text(layout.get(), valid.get(), -1);
     if (wrapWidth > 0) {
@@ -51,6 +47,16 @@ bool startsInsideWord(const PangoLayoutLine& line)
 }
 
 } // namespace
+
+void TextLayout::prepareFonts()
+{
+    Fonts::shared();
+}
+
+bool TextLayout::isValid(std::string_view text)
+{
+    return text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr);
+}
 
 TextLayout::TextLayout(std::string_view text, const Font& font, float wrapWidth, TextAlign align)
 {

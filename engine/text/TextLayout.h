@@ -17,8 +17,13 @@ class Outline;
 /// A text, shaped and broken into evenly spaced lines. It spans (0, 0) to its size; tall marks may reach beyond.
 class TextLayout {
 public:
+    /// Reads the system's font list ahead of the first text. Any thread may call this.
+    static void prepareFonts();
+    /// Whether the text is well-formed UTF-8.
+    static bool isValid(std::string_view text);
+
     TextLayout() = default;
-    /// A `wrapWidth` of 0 does not wrap. Invalid UTF-8 is logged, and shown as replacement characters.
+    /// A `wrapWidth` of 0 does not wrap. Invalid UTF-8 is shown as replacement characters.
     TextLayout(std::string_view text, const Font& font, float wrapWidth, TextAlign align);
 
     /// As wide as the widest line.

@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -7,7 +8,7 @@ bool renderToFile(const Canvas& canvas, Size designSize, Size frameSize, const s
 {
     Renderer renderer(designSize, frameSize);
     renderer.render(canvas);
-    return renderer.frame().writePng(path);
+    return png::write(renderer.frame(), path);
 }
 
 } // namespace engine

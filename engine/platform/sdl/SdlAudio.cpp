@@ -124,12 +124,11 @@ void SdlAudio::serve()
         if (hasDevice)
             request();
     }
-    if (!hasDevice)
-        return;
     for (const auto& [path, sound] : m_sounds)
         Mix_FreeChunk(sound);
     Mix_CloseAudio();
     Mix_Quit();
+    SDL_TLSCleanup();
 }
 
 Callback SdlAudio::nextRequest()

@@ -4,10 +4,12 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/UrlOpener.h"
+#include "engine/text/TextLayout.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <future>
 
 namespace engine {
 namespace {
@@ -80,6 +82,8 @@ private:
     using Seconds = std::chrono::duration<double>;
 
     SdlLibrary m_library;
+    std::future<void> m_fontsReady =
+        std::async(std::launch::async, TextLayout::prepareFonts); ///< While the window opens.
     WindowOptions m_options;
     std::optional<SdlWindow> m_window;
     Size m_designSize;

@@ -1,8 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include "engine/base/Log.h"
-
-#include <SDL_image.h>
+#include "engine/render/Png.h"
 
 #include <cmath>
 #include <utility>
@@ -49,10 +48,20 @@ Size defaultSize()
     return {static_cast<float>(unit * 3), static_cast<float>(unit * 4)};
 }
 
+int pitchOf(const Bitmap& bitmap)
+{
+    return bitmap.width() * static_cast<int>(sizeof(Pixel));
+}
+
 void setIcon(SDL_Window* window, const std::string& path)
 {
-    if (const Owned<SDL_Surface, SDL_FreeSurface> icon{path.empty() ? nullptr : IMG_Load(path.c_str())})
-        SDL_SetWindowIcon(window, icon.get());
+    std::optional<Bitmap> icon = png::read(path);
+    if (!icon)
+        return;
+    // Desktops expect straight alpha; the difference shows only as a faint shade along a soft edge.
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->at(0, 0), icon->width(), icon->height(), 32, pitchOf(*icon), SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window, surface.get());
 }
 
 Size sizeOf(int width, int height)
@@ -106,7 +115,8 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     PixelRect changed = m_renderer->render(canvas);
     if (!m_intact) {
         changed = frame.area();
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (area != PixelRect{0, 0, surface->w, surface->h})
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
     if (changed.isEmpty())
         return;
@@ -114,9 +124,8 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     const SDL_Rect place{area.left + changed.left, area.top + changed.top, changed.width(), changed.height()};
     auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
                         std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(changed.left, changed.top),
-                      frame.width() * static_cast<int>(sizeof(Pixel)), surface->format->format, destination,
-                      surface->pitch);
+    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(changed.left, changed.top), pitchOf(frame),
+                      surface->format->format, destination, surface->pitch);
     if (std::exchange(m_intact, true))
         SDL_UpdateWindowSurfaceRects(m_window.get(), &place, 1);
     else

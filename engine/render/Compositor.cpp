@@ -1,0 +1,75 @@
+#include "engine/render/Compositor.h"
+
+#include "engine/render/Spans.h"
+
+namespace engine {
+namespace {
+
+using Kind = Canvas::Command::Kind;
+
+/// How many commands the layer that begins with the first one spans, its end included.
+std::size_t layerLength(std::span<const Canvas::Command> commands)
+{
+    std::size_t length = 0;
+    int open = 0;
+    do {
+        const Kind kind = commands[length++].kind;
+        if (kind != Kind::Fill)
+            open += kind == Kind::BeginLayer ? 1 : -1;
+    } while (open > 0 && length < commands.size());
+    return length;
+}
+
+} // namespace
+
+PixelRect Compositor::reach(Commands commands) const
+{
+    PixelRect all;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].kind == Kind::Fill) {
+            all = all | m_painter.reach(commands[i].fill);
+        } else if (commands[i].kind == Kind::BeginLayer) {
+            const Commands layer = commands.subspan(i, layerLength(commands.subspan(i)));
+            if (layer.back().kind == Kind::Blend)
+                all = all | reach(layer.subspan(1));
+            else if (layer.back().kind == Kind::KeepInside)
+                all = all & reach(layer.subspan(1));
+            i += layer.size() - 1;
+        }
+    }
+    return all;
+}
+
+void Compositor::draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
+{
+    while (!commands.empty() && !clip.isEmpty()) {
+        const std::size_t length = layerLength(commands);
+        if (commands.front().kind == Kind::Fill)
+            m_painter.paint(commands.front().fill, target, clip);
+        else if (commands.front().kind == Kind::BeginLayer)
+            drawLayer(commands.first(length), target, clip, depth);
+        commands = commands.subspan(length);
+    }
+}
+
+void Compositor::drawLayer(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
+{
+    const Kind ending = commands.back().kind;
+    const Commands content = commands.subspan(1);
+    const PixelRect area = ending == Kind::Blend ? reach(content) & clip : clip;
+    if (depth == m_layers.size())
+        m_layers.emplace_back();
+    Bitmap& layer = m_layers[depth];
+    layer.reset(area);
+    draw(content, layer, area, depth + 1);
+
+    const Pixel opacity = static_cast<Pixel>(commands.front().opacity) * 0x01010101U;
+    for (int y = area.top; y < area.bottom; ++y) {
+        if (ending == Kind::Blend)
+            spans::blend(target.at(area.left, y), area.width(), layer.at(area.left, y), opacity);
+        else
+            spans::mask(target.at(area.left, y), area.width(), layer.at(area.left, y), ending == Kind::KeepOutside);
+    }
+}
+
+} // namespace engine

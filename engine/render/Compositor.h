@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+
+#include <deque>
+
+namespace engine {
+
+/// Carries out a canvas's commands: its fills, and the layers for its groups and stencils.
+class Compositor {
+public:
+    using Commands = std::span<const Canvas::Command>;
+
+    /// `toFrame` maps design coordinates to pixels.
+    explicit Compositor(const Transform& toFrame) : m_painter(toFrame) {}
+
+    /// The pixels that the commands may change.
+    PixelRect reach(Commands commands) const;
+    /// Changes nothing outside `clip`, which must lie within the target.
+    void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth = 0);
+
+private:
+    /// `commands` run from the one that begins the layer to the one that ends it.
+    void drawLayer(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth);
+
+    Painter m_painter;
+    std::deque<Bitmap> m_layers; ///< One for each depth, kept for their memory.
+};
+
+} // namespace engine

@@ -1,0 +1,280 @@
+#include "RenderTest.h"
+
+#include "engine/base/Random.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Image.h"
+#include "engine/render/Png.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/storage/Files.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using PictureTest = RenderTest;
+
+int largestDifference(const Bitmap& a, const Bitmap& b)
+{
+    const auto* first = reinterpret_cast<const std::uint8_t*>(a.at(0, 0));
+    const auto* second = reinterpret_cast<const std::uint8_t*>(b.at(0, 0));
+    const std::size_t rowBytes = a.width() * sizeof(Pixel);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y, first += rowBytes, second += rowBytes) {
+        if (std::equal(first, first + rowBytes, second))
+            continue;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            largest = std::max(largest, std::abs(first[i] - second[i]));
+    }
+    return largest;
+}
+
+TEST_F(PictureTest, TintMultipliesAndOpacityBlends)
+{
+    scene->addChild(make<GradientLayer>(Color(0, 0, 200), Color(0, 100, 0)));
+    scene->addChild(square(), {.at = {100, 512}, .tint = {200, 100, 50}});
+    scene->addChild(square(), {.at = {200, 512}, .tint = Red, .opacity = 128});
+    scene->addChild(make<DrawNode>())->drawSegment({300, 512}, {400, 512}, 1, {0, 0, 0, 128});
+    render();
+
+    EXPECT_THAT(colorAt({10, 1023}), IsAbout(Color(0, 0, 200)));
+    EXPECT_THAT(colorAt({10, 0}), IsAbout(Color(0, 100, 0)));
+    EXPECT_EQ(colorAt({100, 512}), Color(200, 100, 50));
+    EXPECT_THAT(colorAt({200, 512}), IsAbout(Color(128, 25, 50)));
+    EXPECT_THAT(colorAt({350, 512}), IsAbout(Color(0, 25, 50)));
+    EXPECT_THAT(colorAt({350, 513}), IsAbout(Color(0, 50, 100)));
+}
+
+TEST_F(PictureTest, StretchedEdgesAreHardAndTurnedOnesSmooth)
+{
+    Sprite* panel = scene->addChild(square(), {.at = {384.3, 512}, .scale = {8.593, -1.125}});
+    render();
+    EXPECT_EQ(litArea(), (PixelRect{109, 476, 659, 548}));
+    EXPECT_EQ(colorAt({109, 476}), White);
+    EXPECT_EQ(colorAt({658, 547}), White);
+
+    panel->place({.at = {384, 512}, .scale = 4, .rotation = 45});
+    render();
+    EXPECT_EQ(colorAt({473, 602}), White);
+    EXPECT_THAT(colorAt({474, 602}), IsAbout(Color(132, 132, 132)));
+    EXPECT_EQ(colorAt({476, 602}), Black);
+}
+
+TEST_F(PictureTest, WhitePicturesLeaveNoFringeOnWhiteAndKeepTheirWeightWhenSmall)
+{
+    Node* ground = scene->addChild(make<ColorLayer>(White));
+    Sprite* ring =
+        scene->addChild(make<Sprite>("HollowCircle.png"), {.at = {384.4, 512.3}, .scale = 0.83, .rotation = 10});
+    render();
+    for (float x = 200; x < 384; ++x)
+        ASSERT_THAT(colorAt({x, 560}), IsAbout(White)) << x;
+
+    // Sampled without a filter, the thin ring would fall apart into bright and missing pieces.
+    ground->setVisible(false);
+    ring->place({.at = {384.5, 512.5}, .scale = 0.05});
+    render();
+    std::vector<int> weights;
+    for (const Vec2 ray : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+        weights.push_back(0);
+        for (float distance = 0; distance < 15; ++distance)
+            weights.back() += colorAt(ring->getPosition() + ray * distance).r;
+    }
+    EXPECT_GT(std::ranges::min(weights), std::ranges::max(weights) * 3 / 4);
+}
+
+TEST_F(PictureTest, FlippingMirrorsThePicture)
+{
+    Sprite* shadow = scene->addChild(make<Sprite>("shadow.png"), {.at = {384, 512}, .scale = 10});
+    render();
+    const Color top = colorAt({384, 550});
+    EXPECT_GT(top.r, colorAt({384, 473}).r);
+    shadow->setFlippedY(true);
+    render();
+    EXPECT_THAT(colorAt({384, 473}), IsAbout(top));
+}
+
+TEST_F(PictureTest, BothClippingsMeetWithoutASeamUnderAScaledParent)
+{
+    Node* gauge = scene->addChild(make<Node>(), {.at = {384, 512}, .scale = {1, 0.5}});
+    const auto clipped = [&](ClippingNode::Mode mode, const Placement& content) {
+        ClippingNode* clip = gauge->addChild(make<ClippingNode>(square(), mode));
+        clip->getStencil()->place({.scale = 4, .rotation = 45});
+        return clip->addChild(square(), content);
+    };
+    Sprite* ring = clipped(ClippingNode::Mode::Inverted, {.scale = 5, .rotation = 45, .tint = Red});
+    clipped(ClippingNode::Mode::Normal, {.anchor = {0.5, 1}, .scale = 10, .tint = Green});
+    render();
+
+    EXPECT_EQ(colorAt({384, 500}), Green);
+    EXPECT_EQ(colorAt({384, 530}), Black) << "the stencil is never seen, and the ring is hollow";
+    EXPECT_EQ(colorAt({384, 612}), Red);
+    EXPECT_EQ(colorAt({384, 412}), Red);
+    EXPECT_EQ(colorAt({234, 412}), Black);
+
+    ring->setColor(Green);
+    render();
+    for (float x = 250; x < 384; ++x)
+        ASSERT_THAT(colorAt({x, 480}), IsAbout(Green)) << x;
+}
+
+TEST_F(PictureTest, AStencilClipsByItsAlphaAlsoInsideAGroup)
+{
+    auto stencil = make<Node>();
+    stencil->addChild(make<Sprite>("Solid_circle.png"), {.at = {384, 512}});
+    scene->addChild(make<ClippingNode>(stencil))->addChild(make<ColorLayer>(Red));
+    Canvas canvas;
+    canvas.beginGroup(128);
+    scene->visit(canvas, {});
+    canvas.endGroup();
+    render(canvas);
+
+    EXPECT_THAT(colorAt({384 + 70, 512}), IsAbout(Color(128, 0, 0)));
+    EXPECT_EQ(colorAt({384 + 70, 512 + 70}), Black);
+}
+
+TEST_F(PictureTest, RadialProgressRunsClockwiseFromTheTop)
+{
+    ProgressTimer* timer = scene->addChild(make<ProgressTimer>("particle.png"), {.at = {384, 512}, .scale = 4});
+    const std::pair<float, std::string_view> cases[] = {{-5, "........"},   {12.5, "#......."}, {25, "##......"},
+                                                        {62.5, "#####..."}, {99, "########"},   {250, "########"}};
+    for (const auto& [percentage, expected] : cases) {
+        timer->setPercentage(percentage);
+        render();
+        std::string eighths;
+        for (const Vec2 at : {Vec2(1, 2), {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}})
+            eighths += colorAt(timer->getPosition() + at * 60) == White ? '#' : '.';
+        EXPECT_EQ(eighths, expected) << percentage;
+        EXPECT_EQ(record(), record()) << "a still timer must not be drawn again";
+    }
+    EXPECT_EQ(timer->getPercentage(), 100);
+}
+
+TEST_F(PictureTest, BarProgressFillsFromItsMidpoint)
+{
+    auto* bar = scene->addChild(make<ProgressTimer>("particle.png", ProgressTimer::Type::Bar), {.at = {132, 992}});
+    bar->setPercentage(25);
+    for (const auto& [midpoint, left] : {std::pair(0.0f, 100), {0.5f, 124}, {1.0f, 148}}) {
+        bar->setMidpoint(midpoint);
+        render();
+        EXPECT_EQ(litArea(), (PixelRect{left, 0, left + 16, 64}));
+    }
+}
+
+TEST_F(PictureTest, ACrossFadeBlendsWholeScenesIntoTheCapturedFile)
+{
+    scene->addChild(make<ColorLayer>(Red));
+    auto next = make<Scene>();
+    next->addChild(make<ColorLayer>(White));
+    next->addChild(make<ColorLayer>(Green));
+    director().replaceScene(next, Transition::crossFade(1));
+    run(30);
+    director().captureScreen("shot.png", *next, [](bool succeeded, const std::string&) { EXPECT_TRUE(succeeded); });
+    run(2);
+
+    picture = png::read(folder + "/shot.png").value();
+    ASSERT_EQ(picture.area(), (PixelRect{0, 0, 768, 1024}));
+    const Color halfway = colorAt({384, 512});
+    EXPECT_NEAR(halfway.r, 128, 12);
+    EXPECT_NEAR(halfway.r + halfway.g, 255, 1);
+    EXPECT_EQ(halfway.b, 0) << "what the incoming scene covers must not shine through";
+
+    EXPECT_FALSE(renderToFile({}, Design, Design, folder + "/nowhere/shot.png"));
+    EXPECT_EQ(errors.size(), 1U);
+}
+
+TEST_F(PictureTest, ParticlesAddLightAreCappedAndRemoveThemselves)
+{
+    scene->addChild(make<ColorLayer>(Color(0, 0, 100)));
+    const Color dim(20, 0, 0);
+    scene->addChild(make<ParticleSystem>(ParticleSettings{.image = "particle.png",
+                                                          .maxParticles = 5,
+                                                          .emissionRate = 1000,
+                                                          .duration = 0.07f,
+                                                          .speed = {200},
+                                                          .gravity = {0, -400},
+                                                          .life = {1},
+                                                          .startSize = {10},
+                                                          .endSize = {10},
+                                                          .startColor = dim,
+                                                          .endColor = dim}),
+                    {.at = {100, 500}, .scale = 2});
+    run(30);
+    render();
+    EXPECT_EQ(colorAt({300, 400}), Color(100, 0, 100));
+    run(35);
+    EXPECT_EQ(scene->getChildren().size(), 1U);
+}
+
+TEST_F(PictureTest, DrawingOnlyWhatChangedGivesTheSamePicture)
+{
+    scene->addChild(make<GradientLayer>(Red, Green));
+    auto* clip = scene->addChild(make<ClippingNode>(square()));
+    clip->addChild(make<Sprite>("Avatar1.png"), {.at = {384, 512}, .scale = 3});
+    Node* const nodes[] = {clip->getStencil(), clip, scene->addChild(make<Sprite>("Zorbix.png")),
+                           scene->addChild(square(), {.opacity = 99}),
+                           scene->addChild(make<Label>("Quillo\nक्षत्रिय", Font::system("sans", 40)))};
+
+    // The larger frame is drawn in bands.
+    for (const Size frame : {Size(270, 480), Size(1080, 1440)}) {
+        chance::seed(1);
+        Renderer running(Design, frame);
+        for (int round = 0; round < (frame.width < 500 ? 120 : 10); ++round) {
+            const auto between = [](int low, int high) { return static_cast<float>(chance::between(low, high)) / 10; };
+            nodes[chance::below(5)]->place({.at = {between(-500, 8000), between(-500, 11000)},
+                                            .scale = {between(-10, 40), between(-10, 40)},
+                                            .rotation = chance::below(2) == 0 ? 0 : between(0, 3600),
+                                            .visible = chance::below(4) > 0});
+            running.render(record());
+            Renderer fresh(Design, frame);
+            fresh.render(record());
+            ASSERT_LE(largestDifference(running.frame(), fresh.frame()), 2) << round;
+        }
+        EXPECT_TRUE(running.render(record()).isEmpty());
+    }
+}
+
+TEST_F(PictureTest, AbsurdTransformsAreHarmless)
+{
+    Node* parent = scene->addChild(make<Node>(), {.at = {384, 512}});
+    parent->addChild(make<Sprite>("Zorbix.png"));
+    parent->addChild(make<Label>("Quillo", Font::system("sans", 40)));
+    for (const float scale : {0.0f, 1e-30f, 1e-6f, -1e4f, 1e12f, 1e37f, INFINITY, NAN}) {
+        for (const float rotation : {0.0f, 30.0f}) {
+            for (const Scale both : {Scale(scale), Scale(scale, 1)}) {
+                parent->place({.scale = both, .rotation = rotation});
+                render();
+            }
+        }
+    }
+    EXPECT_EQ(litArea(), PixelRect());
+}
+
+TEST_F(PictureTest, AMissingOrDamagedImageIsEmptyAndLoggedOnce)
+{
+    Sprite* sprite = scene->addChild(make<Sprite>("absent.png"), {.at = {384, 512}});
+    scene->addChild(make<ProgressTimer>("absent.png"))->setPercentage(50);
+    EXPECT_EQ(sprite->getContentSize(), Size());
+
+    ASSERT_TRUE(files().writeDocument("cut.png", files().readAsset("Avatar1.png")->substr(0, 2000)));
+    const Image cut(files().writablePath("cut.png"));
+    Canvas canvas = record();
+    canvas.fill({.rect = {{}, Design}, .image = &cut, .imageRect = {{}, Design}});
+    render(canvas);
+    render(canvas);
+    EXPECT_EQ(litArea(), PixelRect());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("absent.png"), HasSubstr("cut.png")));
+
+    sprite->setImage("particle.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(64, 64));
+}
+
+} // namespace
+} // namespace engine
