@@ -58,6 +58,7 @@ TEST_F(PopUpManagerTest, AnUnknownTypeOrASlideWithNothingOpenDoesNothing)
 TEST_F(PopUpManagerTest, OnlyAPopUpAtRestThatAllowsItIsDismissed)
 {
     for (const Callback& dismiss : {Callback([this] { pressBack(); }), Callback([this] { tap(Outside); })}) {
+        popUps()->setGamePlayAndEnableButtons(false);
         popUps()->LoadPopUp(PopUpType::Credits);
         dismiss();
         settle();
@@ -185,7 +186,7 @@ TEST_F(PopUpManagerTest, TheDrawerOpensWhenDraggedHalfwayAndElseSlidesBack)
     ASSERT_EQ(openPopUp(), PopUpType::SideDrawer);
     EXPECT_EQ(popUps()->getPopUp()->getPosition(), Vec2(320, 512));
 
-    press(translate("AskHelp"));
+    tap(*findLabel(translate("AskHelp")));
     settle();
     EXPECT_EQ(script.count("shareScreenShot 2"), 1);
     EXPECT_EQ(gameState(), eGameState::Playing);

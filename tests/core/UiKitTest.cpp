@@ -11,13 +11,12 @@ protected:
     void SetUp() override
     {
         launchAsRegular();
-        director().replaceScene(scene);
+        director().replaceScene(make<Scene>());
         step();
+        scene = director().getRunningScene();
     }
 
-    void TearDown() override { scene = nullptr; }
-
-    Ref<Scene> scene = make<Scene>();
+    Scene* scene = nullptr;
 };
 
 TEST_F(UiKitTest, AnAxisScaleStartsFromTheScaleItFindsAndLeavesTheOtherAxis)
