@@ -1,7 +1,4 @@
-#include "engine/storage/Files.h"
 #include "support/GameTest.h"
-
-#include <filesystem>
 
 namespace quillo {
 namespace {
@@ -23,14 +20,10 @@ TEST_F(LanguageTranslatorTest, GivesTheEmptyTextForWhateverTheFileLacks)
         {"", ""},
     };
 
-    assetFolder = dataFolder + "/assets";
-    std::filesystem::copy(QUILLO_ASSET_DIR, assetFolder,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
-    launch();
-    me_Language = "HINDI";
     for (const auto& [file, play] : cases) {
-        ASSERT_TRUE(writeFileSafely(assetFolder + "/LanguageData/LanguageData.json", file));
-        LanguageTranslator::getInstance()->LoadTranslationFile();
+        replaceAsset("LanguageData/LanguageData.json", file);
+        launch([] { store().setString(key::Language, "HINDI"); });
+        wait(0.6);
         EXPECT_EQ(translate("Play"), play) << file;
     }
 }

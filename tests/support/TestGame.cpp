@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace quillo {
 
@@ -81,6 +82,17 @@ void TestGame::launchAsRegular(const Callback& prepare)
         if (prepare)
             prepare();
     });
+}
+
+void TestGame::replaceAsset(const std::string& name, const std::optional<std::string>& content)
+{
+    namespace fs = std::filesystem;
+    const std::string own = dataFolder + "/assets";
+    if (assetFolder != own)
+        fs::copy(std::exchange(assetFolder, own), own, fs::copy_options::recursive);
+    fs::remove(own + "/" + name);
+    if (content)
+        std::ofstream(own + "/" + name) << *content;
 }
 
 void TestGame::kill()

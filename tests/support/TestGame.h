@@ -37,6 +37,9 @@ public:
     void launchToMenu(const Callback& prepare = {});
     /// The same for a player who is past the first run and has neither bonus nor spin due, so that no pop-up opens.
     void launchAsRegular(const Callback& prepare = {});
+    /// Gives this game assets of its own, with one file replaced or, without a content, missing. The first call must
+    /// come before the launch.
+    void replaceAsset(const std::string& name, const std::optional<std::string>& content);
     /// Ends the game without warning; what it had not flushed or saved is lost.
     void kill();
     void enterBackground();
