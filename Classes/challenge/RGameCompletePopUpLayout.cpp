@@ -33,7 +33,7 @@ void RGameCompletePopUp::buildScores()
 
 void RGameCompletePopUp::buildEarnings()
 {
-    constexpr float EarningsY = 661.25;
+    constexpr float EarningsY = 670;
     constexpr LabelStyle Style{.size = 35};
     m_coinsLabel = add(systemLabel(formatText("+%d", m_run.coins), Style),
                        {.at = {309.5, EarningsY}, .anchor = edge::Right, .z = 1});

@@ -39,7 +39,7 @@ RevivePopUp::RevivePopUp(Callback onResult) : PopUp(std::move(onResult))
 
 void RevivePopUp::buildCountdown()
 {
-    constexpr Vec2 Middle{384, 680};
+    constexpr Vec2 Middle{384, 695};
     constexpr float RingScale = 0.432;
     m_countdownLabel = add(trueTypeLabel(std::to_string(CountdownSteps.size()), {.size = 120}), {.at = Middle, .z = 1});
     add(make<Sprite>(image::Ring), {.at = Middle, .scale = RingScale, .tint = colors::Gray, .z = 1});
@@ -48,25 +48,24 @@ void RevivePopUp::buildCountdown()
 
 void RevivePopUp::buildOffer()
 {
-    addBand(455, 2.75);
-    add(systemLabel(translate("ReviveOption"), {.size = 40, .fit = {520, 70}}), {.at = {384, 492}, .z = 1});
+    addBand(475, 2.75);
+    add(systemLabel(translate("ReviveOption"), {.size = 40, .fit = {520, 70}}), {.at = {384, 512}, .z = 1});
 
     auto amount = systemLabel(formatText("+%d ", BonusSeconds), {.size = 60});
     auto unit = systemLabel(translate("Second"), {.size = 50, .fit = {380, 80}});
-    const Vec2 joint{384 + (amount->getContentSize().width - unit->getContentSize().width) / 2, 422};
+    const Vec2 joint{384 + (amount->getContentSize().width - unit->getContentSize().width) / 2, 442};
     add(amount, {.at = joint, .anchor = edge::Right, .tint = colors::Green, .z = 1});
     add(unit, {.at = joint, .anchor = edge::Left, .tint = colors::Green, .z = 1});
 }
 
 void RevivePopUp::buildButtons()
 {
-    auto* coins = addButton(makeWideButton(reporter(CoinTag, result::Revive)), {.at = {384, 299.5}, .tag = CoinTag});
+    auto* coins = addButton(makeWideButton(reporter(CoinTag, result::Revive)), {.at = {384, 314}, .tag = CoinTag});
     const Vec2 face = centreOf(*coins) + Vec2{0, 5};
     coins->addCustomChild(trueTypeLabel(std::to_string(RevivePrice), {.size = 50}), {.at = face - Vec2{40, 0}, .z = 2});
     coins->addCustomChild(make<Sprite>(image::Coin), {.at = face + Vec2{40, 0}, .scale = 0.85, .z = 2});
 
-    auto* video =
-        addButton(makeWideButton(method(this, &RevivePopUp::OnWatchVideoButtonPressed)), {.at = {384, 185.5}});
+    auto* video = addButton(makeWideButton(method(this, &RevivePopUp::OnWatchVideoButtonPressed)), {.at = {384, 196}});
     video->addCustomChild(systemLabel(translate("WatchVideo"), {.wrap = 230, .fit = {230, 80}}),
                           {.at = face + Vec2{35, 0}, .z = 2});
     video->addCustomChild(make<Sprite>("Watch_video-new.png"), {.at = {100, face.y}, .scale = 0.75, .z = 2});

@@ -33,6 +33,7 @@ constexpr SolveReward PerfectSolve{5, 3, 3};
 constexpr int MostPerfectAttempts = 6;
 constexpr int MostPerfectHints = 1;
 constexpr float SolveBonusSeconds = 2;
+constexpr float ScoreX = 82;
 
 int runScore()
 {
@@ -61,8 +62,8 @@ RushHudLayer::RushHudLayer()
         addChild(make<PlayerBadge>(me_ProfileName, StatsManager::getLevelProgressPercentage(), nullptr), {.z = 1});
     m_clock = addChild(make<RushClock>(), topCentre);
     m_hintButton = m_menu->addChild(make<HintButton>(method(this, &RushHudLayer::OnHintButtonPressed)), topCentre);
-    m_scoreLabel = addScoreColumn(82, translate("Score"), runScore());
-    addScoreColumn(686, translate("Best") + " " + translate("Score"), bestScore());
+    m_scoreLabel = addScoreColumn(ScoreX, translate("Score"), runScore());
+    addScoreColumn(DesignSize.width - ScoreX, translate("Best") + " " + translate("Score"), bestScore());
     finishScreen(eScreenType::Rush);
 
     runAction(act::after(1, method(this, &RushHudLayer::startGame)));
@@ -70,7 +71,7 @@ RushHudLayer::RushHudLayer()
 
 Label* RushHudLayer::addScoreColumn(float x, std::string_view title, int value)
 {
-    constexpr float Width = 150;
+    constexpr float Width = 136;
     addChild(systemLabel(title, {.size = 25, .fit = {Width, 40}}), {.at = fromTop(x, 875), .scale = upright()});
     return addChild(trueTypeLabel(std::to_string(value), {.size = 60, .fit = {Width, 0}}),
                     {.at = fromTop(x, 810), .scale = upright()});
@@ -166,7 +167,7 @@ void RushHudLayer::OnAnswerCompleted()
 
     achievements().post(AchievementEvent::Word, 1);
 
-    doCountAddUpAnimation(*this, m_scoreLabel->getPosition(), reward.score);
+    doCountAddUpAnimation(*this, fromTop(ScoreX, 758), reward.score);
     m_scoreLabel->setString(std::to_string(runScore()));
     LoadNextPuzzle();
 }

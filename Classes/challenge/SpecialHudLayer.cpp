@@ -64,9 +64,10 @@ void SpecialHudLayer::buildPlayer()
                          {.size = 20, .fit = {190, 0}, .shadow = colors::Black}),
              {.at = fromTop(136, 988), .anchor = edge::Left, .scale = upright(), .z = 1});
 
-    addLevelStar(*m_menu->addChild(makeIconButton(image::AvatarPlate, nullptr),
-                                   {.at = fromTop(20, TopRowY), .anchor = edge::Left, .scale = upright()}),
-                 me_iLevelNumber);
+    MenuItem* profile = m_menu->addChild(makeIconButton(image::AvatarPlate, nullptr),
+                                         {.at = fromTop(20, TopRowY), .anchor = edge::Left, .scale = upright()});
+    profile->addChild(make<Sprite>(store().getString(key::AvatarImage)), {.at = centreOf(*profile), .scale = 0.52});
+    addLevelStar(*profile, me_iLevelNumber);
 }
 
 void SpecialHudLayer::buildProgress()

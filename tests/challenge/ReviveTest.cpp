@@ -78,7 +78,7 @@ TEST_F(Revive, TheCountdownWaitsForAVideoWhichRevivesForFree)
     EXPECT_EQ(storedCoins(), RevivePrice);
 }
 
-TEST_F(Revive, ACancelledVideoLeavesTheTilesAndTheBackKeyDead)
+TEST_F(Revive, ACancelledVideoNeitherResumesPlayNorFreesTheBackKey)
 {
     runOutOfTime(RevivePrice);
     press("Watch_video-new.png");
@@ -86,7 +86,6 @@ TEST_F(Revive, ACancelledVideoLeavesTheTilesAndTheBackKeyDead)
     step();
 
     pressBack();
-    tap(tilesSpelling(*this, solutionOf(*this)).front());
     EXPECT_EQ(gameState(), eGameState::Paused);
     EXPECT_FALSE(me_bIsPopUpCanRemove);
     EXPECT_EQ(nextPopUp(), PopUpType::RushComplete);

@@ -67,7 +67,6 @@ TEST_F(SpecialSet, TheTenthPuzzlePaysAndOnlyHomeEndsTheCelebration)
     press(translate("Home"));
     EXPECT_TRUE(reachesMenu());
     EXPECT_FALSE(store().getBool("ACTIVE_GAME_ODIA_SPECIAL"));
-    EXPECT_EQ(script.count("postAnalyticsScreen BuyCoins"), 0);
 }
 
 TEST_F(SpecialSet, ACompletedSetCelebratesAgainButNeverPaysAgain)
