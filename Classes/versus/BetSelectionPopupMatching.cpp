@@ -51,7 +51,7 @@ BetSelectionPopup::Contender BetSelectionPopup::addContender(std::string_view av
     return {
         .frame = frame,
         .name =
-            add(systemLabel(name, {.size = 35, .fit = {230, 56}}), {.at = stakeAt + Vec2{0, 68}, .opacity = 0, .z = 1}),
+            add(systemLabel(name, {.size = 35, .fit = {230, 56}}), {.at = stakeAt + Vec2{0, 68}, .opacity = 0, .z = 4}),
         .stake = add(make<CoinBox>(Size{140, 64}, fee), {.at = stakeAt, .opacity = 0, .z = 2}),
     };
 }

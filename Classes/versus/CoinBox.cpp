@@ -31,7 +31,7 @@ CoinBox::CoinBox(Size size, std::string_view amount, std::string_view caption)
                  {.at = {0, size.height / 4}});
     }
     m_pAmountLabel = addChild(systemLabel(amount, {.size = 30, .fit = {size.width - CoinRoom - 12, 0}}),
-                              {.at = {2 - CoinRoom / 2, m_coinPlace.y}});
+                              {.at = {2 - CoinRoom / 2, m_coinPlace.y}, .z = 1});
     m_pCoin = addChild(make<Sprite>(image::Coin), {.at = m_coinPlace, .scale = CoinScale});
 }
 

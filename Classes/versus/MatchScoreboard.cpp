@@ -35,7 +35,7 @@ MatchScoreboard::MatchScoreboard()
 
 void MatchScoreboard::addBars()
 {
-    const Vec2 middle = fromTop(DesignCentre.x, 864);
+    const Vec2 middle = fromTop(DesignCentre.x, 866);
     const auto addBar = [&](Color tint, float growsFrom, const char* lengthKey) {
         ProgressTimer* bar = addChild(make<ProgressTimer>("ProgressFill_Bar.png", ProgressTimer::Type::Bar),
                                       {.at = middle, .scale = upright({0.96, 0.75}), .tint = tint});

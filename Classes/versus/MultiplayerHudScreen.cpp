@@ -31,7 +31,7 @@ void MultiplayerHud::buildScreen()
     m_pTauntButton =
         addChild(make<Menu>())
             ->addChild(make<MenuItemImage>("tont.png", "tont2.png", method(this, &MultiplayerHud::addTonts)),
-                       {.at = fromTop(257, 810), .scale = upright(1.1)});
+                       {.at = fromTop(66, 678), .scale = upright(1.1)});
     m_pTonts =
         addChild(make<Tonts>(method(this, &MultiplayerHud::TontsCallBack)), {.at = fromTop(0, 0), .scale = upright()});
     m_pResultStage = addChild(make<PopUpStage>());

@@ -10,10 +10,10 @@ namespace {
 
 constexpr int TauntCount = 6;
 constexpr int StayingTauntCount = 4; ///< The rest are farewells.
-constexpr float PlayerX = 257;
-constexpr float OpponentX = 511;
-constexpr float BannerY = 758;
-constexpr float Width = 248;
+constexpr float PlayerX = 228;
+constexpr float OpponentX = 540;
+constexpr float BannerY = 688; ///< Between the answer row and the tiles.
+constexpr float Width = 244;
 constexpr float RowHeight = 46;
 
 Ref<Label> makeTauntLabel(std::string_view text)
