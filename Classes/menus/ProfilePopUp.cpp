@@ -47,7 +47,6 @@ Ref<Node> makeSelectionMark()
 ProfilePopUp::ProfilePopUp(Callback onResult) : PopUp(std::move(onResult))
 {
     me_bIsPopUpCanRemove = true;
-    setKeyEnabled(true);
 
     addPanel(DesignCentre, UsualPanelHeight);
     addHeader(UsualHeaderY, translate("Profile"));
@@ -128,13 +127,6 @@ void ProfilePopUp::storeTypedName()
     me_ProfileName = m_pTextField->getString();
     store().setString(key::ProfileName, me_ProfileName);
     store().flush();
-}
-
-void ProfilePopUp::onKeyPressed(Key key)
-{
-    // The screen reads the name back as the key is released, before onClosing(): it has to be final by then.
-    if (key == Key::Back)
-        m_pTextField->detachKeyboard();
 }
 
 void ProfilePopUp::onClosing()

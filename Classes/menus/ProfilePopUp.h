@@ -11,7 +11,6 @@ public:
     explicit ProfilePopUp(Callback onResult);
 
     void onClosing() override;
-    void onKeyPressed(Key key) override;
 
 private:
     void buildNameRow();
