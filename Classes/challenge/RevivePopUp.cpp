@@ -17,11 +17,6 @@ constexpr std::array CountdownSteps{2.5F, 4.5F, 6.5F};
 constexpr float RingSeconds = 7;
 constexpr int CoinTag = 2;
 
-Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed)
-{
-    return CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed));
-}
-
 } // namespace
 
 RevivePopUp::RevivePopUp(Callback onResult) : PopUp(std::move(onResult))

@@ -14,17 +14,6 @@ CoinPopUp::CoinPopUp(Callback onResult, Vec2 origin) : PopUp(std::move(onResult)
     schedule(method(this, &CoinPopUp::OnUpdateFrame));
 }
 
-Label* CoinPopUp::addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size)
-{
-    constexpr float IconRoom = 76;
-    Label* label = addHeader(y, title, size);
-    label->shrinkToFit({410 - IconRoom, 68});
-    label->setPositionX(label->getPosition().x + IconRoom / 2);
-    const float left = DesignCentre.x - (IconRoom + label->getContentSize().width) / 2;
-    add(make<Sprite>(icon), {.at = {left + 30, y - 3}, .scale = iconScale});
-    return label;
-}
-
 void CoinPopUp::beginWait(Request request)
 {
     m_pending = request;

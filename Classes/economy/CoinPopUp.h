@@ -16,9 +16,6 @@ protected:
 
     explicit CoinPopUp(Callback onResult, Vec2 origin = DesignCentre);
 
-    /// A header whose title has an icon before it.
-    Label* addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size = 40);
-
     // The wait for the host.
 
     bool isWaiting() const { return m_pending != Request::None; }

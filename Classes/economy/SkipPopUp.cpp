@@ -59,9 +59,7 @@ void SkipPopUp::buildButtons()
 
 CMenuItemImage* SkipPopUp::addOffer(Vec2 at, std::string_view icon, MenuItem::Handler onPressed)
 {
-    CMenuItemImage* button =
-        addButton(CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed)),
-                  {.at = at, .scale = 0.8});
+    CMenuItemImage* button = addButton(makeWideButton(std::move(onPressed)), {.at = at, .scale = 0.8});
     button->addCustomChild(make<Sprite>(icon), {.at = {60, FaceY}, .scale = 0.75, .z = 2});
     return button;
 }

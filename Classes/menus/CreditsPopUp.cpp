@@ -28,8 +28,7 @@ CreditsPopUp::CreditsPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeader(UsualHeaderY, translate("Credits"));
-    add(make<Sprite>(image::CreditsIcon), {.at = {HeaderIconX, UsualHeaderY}, .z = 1});
+    addHeaderWithIcon(UsualHeaderY, translate("Credits"), image::CreditsIcon);
     addCloseButton(UsualHeaderY);
     buildCreditLines();
     buildFooter();
@@ -52,8 +51,8 @@ void CreditsPopUp::buildFooter()
     constexpr Vec2 MailLineJoint{320, 204};
     constexpr float LastLineY = 150;
 
-    add(systemLabel(translate("MailUs"), {.size = TextSize, .fit = {195, 0}}),
-        {.at = MailLineJoint, .anchor = edge::Right, .z = 1});
+    add(systemLabel(translate("MailUs"), {.size = TextSize, .fit = {190, 0}}),
+        {.at = MailLineJoint - Vec2{4, 0}, .anchor = edge::Right, .z = 1});
     addButton(make<MenuItemLabel>(trueTypeLabel(" : " + contactAddressInCapitals(), {.size = TextSize}),
                                   method(this, &CreditsPopUp::OnLinkPressed)),
               {.at = MailLineJoint, .anchor = edge::Left});

@@ -8,7 +8,7 @@ namespace quillo {
 namespace {
 
 constexpr int ChallengeMode = 1;
-constexpr int TryNowTag = 1;
+constexpr int TryNowTag = 3;
 constexpr int DeclineTag = 2;
 
 } // namespace
@@ -25,7 +25,9 @@ DeepLinkPopUp::DeepLinkPopUp(Callback onResult) : PopUp(std::move(onResult))
         buildVersusOffer();
     setNativeAdCentre({DesignCentre.x, 531});
 
-    addCloseButton(UsualHeaderY, DeclineTag)->setHandler(reporter(DeclineTag, result::DeepLinkClose));
+    MenuItem* decline = addCloseButton(UsualHeaderY);
+    decline->setTag(DeclineTag);
+    decline->setHandler(reporter(DeclineTag, result::DeepLinkClose));
     const CaptionedButton tryNow =
         makeFlatButton(BigFlatButton, {.text = translate("Trynow"), .size = 48, .color = palette::DarkGreen},
                        reporter(TryNowTag, result::DeepLink), {.face = palette::ButtonGreen});
@@ -35,8 +37,8 @@ DeepLinkPopUp::DeepLinkPopUp(Callback onResult) : PopUp(std::move(onResult))
 void DeepLinkPopUp::buildChallengeOffer()
 {
     addHeader(UsualHeaderY, translate("Challenge"));
-    addText(765, "Deep_linking_challenge1");
-    addText(655, "Deep_linking_challenge2");
+    addText(755, "Deep_linking_challenge1");
+    addText(645, "Deep_linking_challenge2");
     add(make<Sprite>("clock_Icon.png"), {.at = {DesignCentre.x, 440.5}, .anchor = edge::Bottom, .z = 1});
     addText(360, "Deep_linking_challenge3");
 }
@@ -44,14 +46,14 @@ void DeepLinkPopUp::buildChallengeOffer()
 void DeepLinkPopUp::buildVersusOffer()
 {
     addHeader(UsualHeaderY, translate("Multiplayer"));
-    addText(765, "Deep_linking_ multiplayer1");
-    addText(655, "Deep_linking_multiplayer2");
+    addText(755, "Deep_linking_ multiplayer1");
+    addText(645, "Deep_linking_multiplayer2");
     add(make<Sprite>("Multi_vs.png"), {.at = {DesignCentre.x, 340.5}, .anchor = edge::Bottom, .z = 1});
 }
 
 void DeepLinkPopUp::addText(float y, std::string_view tag)
 {
-    add(systemLabel(translate(tag), {.size = 35, .wrap = 520, .fit = {520, 104}}), {.at = {DesignCentre.x, y}, .z = 1});
+    add(systemLabel(translate(tag), {.size = 32, .wrap = 500, .fit = {500, 96}}), {.at = {DesignCentre.x, y}, .z = 1});
 }
 
 } // namespace quillo

@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, Languages.size()> OwnNames{
 /// Two columns, with the odd one out centred below them.
 Vec2 placeOfButton(std::size_t index)
 {
-    const float y = 813 - 112 * static_cast<float>(index / 2);
+    const float y = 803 - 119 * static_cast<float>(index / 2);
     if (index == Languages.size() - 1)
         return {DesignCentre.x, y};
     return {DesignCentre.x + (index % 2 == 0 ? -130 : 130), y};
@@ -32,8 +32,7 @@ LanguagePopUp::LanguagePopUp(Callback onResult) : PopUp(std::move(onResult))
     host().PostAnalyticsScreen("Languages");
 
     addPanelRim(*addPanel(DesignCentre, 904));
-    addHeader(HeaderY, translate("Language"));
-    add(make<Sprite>(image::LanguageIcon), {.at = {HeaderIconX, HeaderY}, .scale = 0.7, .z = 1});
+    addHeaderWithIcon(HeaderY, translate("Language"), image::LanguageIcon, 0.7);
     buildLanguageButtons();
     if (!me_bTutorialClue && store().getBool(key::LanguageChosen))
         addCloseButton(HeaderY);

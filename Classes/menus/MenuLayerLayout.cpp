@@ -70,8 +70,8 @@ void MenuLayer::buildTitleBar()
     m_pTitleBar->addChild(make<Sprite>(image::Shade),
                           {.at = {SquareSide / 2, 0}, .anchor = edge::Top, .tint = palette::ButtonShade});
 
-    Sprite* title = addChild(make<Sprite>(image::Title), {.at = fromTop(384, 845), .scale = upright(0.475), .z = 1});
-    m_translatedLabels.emplace_back(addSubtitle(*title, "", 44), "RuziVida");
+    Sprite* title = addChild(make<Sprite>(image::Title), {.at = fromTop(384, 842), .scale = upright(0.44), .z = 1});
+    m_translatedLabels.emplace_back(addSubtitle(*title, "", 46), "RuziVida");
     m_pTitle = title;
 
     m_pTitleMenu = addChild(make<Menu>(), {.z = 1});
@@ -101,7 +101,7 @@ void MenuLayer::buildModeColumn()
         std::swap(rows[0], rows[1]);
 
     m_pModeMenu = addChild(make<Menu>(), {.z = 1});
-    float y = 660;
+    float y = 672;
     for (const Row& row : rows) {
         const CaptionedButton button = makeWideButton(row.icon, "", method(this, row.onPressed));
         m_buttons.push_back(m_pModeMenu->addChild(button.item, {.at = {DesignCentre.x, y}, .scale = upright(1.1)}));

@@ -9,7 +9,7 @@ CaptionedButton makeWideButton(std::string_view icon, std::string_view caption, 
     constexpr float IconSide = 80;
     constexpr float LipHeight = 10;
 
-    auto item = CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed));
+    auto item = makeWideButton(std::move(onPressed));
     const Vec2 middle = centreOf(*item) + Vec2{0, LipHeight / 2};
     Sprite* picture = item->addCustomChild(make<Sprite>(icon), {.at = {62, middle.y}, .z = 1});
     picture->setScale(IconSide / picture->getContentSize().height);

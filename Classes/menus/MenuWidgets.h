@@ -16,8 +16,6 @@ inline constexpr const char* GameServiceIcon = "PlayStore.png";
 /// The panel that most of the menu's pop-ups stand on, and where its header is.
 inline constexpr float UsualPanelHeight = 776;
 inline constexpr float UsualHeaderY = 864;
-/// An icon stands at the left end of a header, opposite the close button.
-inline constexpr float HeaderIconX = 150;
 
 /// A button with the parts that may change later.
 struct CaptionedButton {

@@ -38,8 +38,7 @@ SettingPopUp::SettingPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanelRim(*addPanel(DesignCentre, 840));
-    addHeader(HeaderY, translate("Settings"));
-    add(make<Sprite>(image::SettingsIcon), {.at = {HeaderIconX, HeaderY}, .z = 1});
+    addHeaderWithIcon(HeaderY, translate("Settings"), image::SettingsIcon);
     addCloseButton(HeaderY);
     buildToggles();
     buildButtons();
@@ -48,9 +47,9 @@ SettingPopUp::SettingPopUp(Callback onResult) : PopUp(std::move(onResult))
 
 void SettingPopUp::buildToggles()
 {
-    addBand(705, 3.7375);
-    addToggle(750, translate("Sound"), me_bSound, method(this, &SettingPopUp::OnSoundButtonPressed));
-    addToggle(660, translate("Notification"), me_bPushNotification, method(this, &SettingPopUp::OnPushButtonPressed));
+    addBand(684.5, 3.7375);
+    addToggle(725, translate("Sound"), me_bSound, method(this, &SettingPopUp::OnSoundButtonPressed));
+    addToggle(644, translate("Notification"), me_bPushNotification, method(this, &SettingPopUp::OnPushButtonPressed));
     host().NotificationStatus(me_bPushNotification);
 }
 

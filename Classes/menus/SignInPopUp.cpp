@@ -12,8 +12,7 @@ SignInPopUp::SignInPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanelRim(*addPanel(DesignCentre, UsualPanelHeight));
-    addHeader(UsualHeaderY, translate("SignIn"));
-    add(make<Sprite>(image::GameServiceIcon), {.at = {HeaderIconX, UsualHeaderY}, .z = 1});
+    addHeaderWithIcon(UsualHeaderY, translate("SignIn"), image::GameServiceIcon);
     addBand(612, 3);
     add(systemLabel(session().getGameTipsMessage(), {.wrap = 500, .fit = {500, 176}}),
         {.at = {DesignCentre.x, 612}, .z = 1});

@@ -66,6 +66,17 @@ Label* PopUp::addHeader(float y, std::string_view title, float size)
     return add(systemLabel(title, {.size = size, .fit = {410, 68}}), {.at = middle, .z = 1});
 }
 
+Label* PopUp::addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size)
+{
+    constexpr float IconRoom = 76;
+    Label* label = addHeader(y, title, size);
+    label->shrinkToFit({410 - IconRoom, 68});
+    label->setPositionX(label->getPosition().x + IconRoom / 2);
+    const float left = DesignCentre.x - (IconRoom + label->getContentSize().width) / 2;
+    add(make<Sprite>(icon), {.at = {left + 30, y - 3}, .scale = iconScale});
+    return label;
+}
+
 MenuItem* PopUp::addCloseButton(float y, int tag)
 {
     return addButton(makeIconButton(image::Close, reporter(tag, result::Close)),

@@ -63,6 +63,9 @@ protected:
     Sprite* addPanel(Vec2 centre, float height);
     /// The header band with its title, which is kept clear of the close button.
     Label* addHeader(float y, std::string_view title, float size = 40);
+    /// A header whose title has an icon before it.
+    Label* addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale = 1,
+                             float size = 40);
     /// The cross at the right end of a header; it reports "Close".
     MenuItem* addCloseButton(float y, int tag = CloseTag);
     /// A translucent band across the panel, `scaleY` plain squares high.
