@@ -1,0 +1,132 @@
+#include "MenusTest.h"
+#include "board/GameScene.h"
+#include "core/Moments.h"
+#include "menus/MenuSplash.h"
+#include "menus/SplashScene.h"
+
+namespace quillo {
+namespace {
+
+using LaunchTest = MenusTest;
+
+TEST_F(LaunchTest, SplashSpeaksTheStoredLanguageLoadsTheSettingsAndHandsOver)
+{
+    launchAsRegular([] {
+        store().setString(key::Language, "TAMIL");
+        store().setBool(key::Sound, false);
+    });
+    launch();
+    EXPECT_TRUE(shows("4 எழுத்து விளையாட்டு"));
+    EXPECT_FALSE(me_bAds);
+
+    wait(0.6);
+    EXPECT_TRUE(me_bAds);
+    EXPECT_FALSE(me_bSound);
+    EXPECT_FALSE(translate("Play").empty());
+    EXPECT_EQ(me_ScreenshotPath, dataFolder + "/screenshot.png");
+
+    pressBack();
+    wait(1.7);
+    EXPECT_TRUE(find<SplashScene>());
+    wait(0.3);
+    EXPECT_TRUE(find<MenuSplash>());
+    wait(1);
+    EXPECT_TRUE(find<MenuLayer>());
+    EXPECT_FALSE(find<MenuSplash>());
+}
+
+TEST_F(LaunchTest, ANewDayReopensTheSharesAndAnyOtherShowsAnAdvertisement)
+{
+    constexpr std::time_t Day = SecondsPerDay;
+    const struct {
+        std::string lastLaunch;
+        bool isNewDay;
+    } cases[] = {
+        {formatMoment(StartTime - 11 * SecondsPerHour), false},
+        {formatMoment(StartTime - 13 * SecondsPerHour), true},
+        {formatMoment(StartTime - 365 * Day), true},
+        {formatMoment(StartTime + 3 * Day), false},
+        {"not a date", true},
+    };
+    const std::array shares{key::FacebookShareOpen, key::WhatsAppShareOpen, key::SkipShareOpen};
+
+    for (const auto& [lastLaunch, isNewDay] : cases) {
+        SCOPED_TRACE(lastLaunch);
+        script.requests.clear();
+        launchAsRegular([&, text = lastLaunch] {
+            store().setString(key::LaunchAdsShowTime, text);
+            for (const char* share : shares)
+                store().setBool(share, false);
+        });
+        EXPECT_EQ(script.count("showInterstitial 3"), isNewDay ? 0 : 1);
+        EXPECT_EQ(store().getString(key::LaunchAdsShowTime), isNewDay ? formatMoment(StartTime) : lastLaunch);
+        for (const char* share : shares)
+            EXPECT_EQ(store().getBool(share), isNewDay);
+    }
+}
+
+TEST_F(LaunchTest, TheFirstRunInsistsOnALanguageAndThenStartsAPuzzle)
+{
+    launchToMenu();
+    ASSERT_EQ(openPopUp(), PopUpType::Language);
+    EXPECT_FALSE(findButton(image::Close));
+    pressBack();
+    tap(OutsideAnyPopUp);
+    settle();
+    ASSERT_EQ(openPopUp(), PopUpType::Language);
+
+    launchToMenu();
+    ASSERT_EQ(openPopUp(), PopUpType::Language) << "quitting at the picker must not skip it";
+
+    press("தமிழ்");
+    settle();
+    EXPECT_TRUE(find<GameScene>());
+    EXPECT_EQ(me_Language, "TAMIL");
+}
+
+TEST_F(LaunchTest, TheDailyBonusComesBeforeThePrizeRoll)
+{
+    launchAsRegular([] {
+        store().setBool(key::DailyBonusAvailable, true);
+        store().setInt(key::MiniRollCount, 2);
+    });
+    EXPECT_EQ(openPopUp(), PopUpType::DailyBonus);
+    EXPECT_FALSE(buttonsAreOn());
+
+    launchAsRegular([] { store().setInt(key::MiniRollCount, 2); });
+    EXPECT_EQ(openPopUp(), PopUpType::MiniRoll);
+    EXPECT_TRUE(menu().IsScreenShotRequired());
+    EXPECT_FALSE(bannerIsUp());
+}
+
+TEST_F(LaunchTest, WithNothingDueTheButtonsFlyIn)
+{
+    launchAsRegular();
+    const Vec2 settingsPlace = screenCentreOf(*findButton("Setting_Icon.png"));
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    EXPECT_TRUE(buttonsAreOn());
+    EXPECT_TRUE(bannerIsUp());
+    EXPECT_EQ(findButton("PlayIcon.png")->getScale(), Scale(1.1F));
+
+    launch();
+    ASSERT_TRUE(waitUntil([this] { return find<MenuLayer>(); }));
+    EXPECT_EQ(findButton("PlayIcon.png")->getScale(), Scale(0));
+    EXPECT_GT(screenCentreOf(*findButton("Setting_Icon.png")).y, settingsPlace.y + 300);
+}
+
+TEST_F(LaunchTest, APlayerWhoWasOnceSignedInIsNudgedOnceAtFivePuzzles)
+{
+    const auto fivePuzzles = [] { store().setInt(key::TotalPuzzlePlayed, 5); };
+    launchAsRegular(fivePuzzles);
+    EXPECT_EQ(script.count("playServicesLogIn"), 0);
+
+    script.answers["isPlayServiceLoggedIn"] = true;
+    returnToMenu();
+    script.answers["isPlayServiceLoggedIn"] = false;
+    launchAsRegular(fivePuzzles);
+    launchAsRegular(fivePuzzles);
+    EXPECT_EQ(script.count("playServicesLogIn"), 1);
+}
+
+} // namespace
+} // namespace quillo

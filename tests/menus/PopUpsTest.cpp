@@ -1,0 +1,153 @@
+#include "MenusTest.h"
+#include "menus/DeepLinkPopUp.h"
+#include "menus/ExitPopUp.h"
+#include "menus/MenuPopUp.h"
+#include "menus/MorePuzzlePopUp.h"
+#include "menus/SavedGamePopUp.h"
+
+namespace quillo {
+namespace {
+
+class PopUpsTest : public MenusTest {
+protected:
+    void SetUp() override { launchAsRegular(); }
+
+    /// Puts a pop-up on an empty scene, where no manager acts on what it reports.
+    template <class T>
+    PopUp* showAlone()
+    {
+        auto scene = make<Scene>();
+        PopUp* popUp = scene->addChild(make<T>([this] { ++reports; }), {.at = DesignCentre});
+        director().replaceScene(scene);
+        step();
+        reports = 0;
+        return popUp;
+    }
+
+    /// Taps the text or picture twice: a result that ends the pop-up is reported only once.
+    template <class T>
+    void expectResult(std::string_view button, std::string_view result)
+    {
+        SCOPED_TRACE(button);
+        const PopUp* popUp = showAlone<T>();
+        const Node* target = findButton(button);
+        if (!target)
+            target = findLabel(button);
+        ASSERT_TRUE(target);
+        tap(*target);
+        tap(*target);
+        EXPECT_EQ(popUp->getResultName(), result);
+        EXPECT_EQ(reports, result == result::None ? 2 : 1);
+    }
+
+    int reports = 0;
+};
+
+TEST_F(PopUpsTest, EachButtonReportsItsResult)
+{
+    expectResult<ExitPopUp>("Yes", result::Yes);
+    expectResult<ExitPopUp>("No", result::Close);
+    expectResult<ExitPopUp>(image::Close, result::Close);
+    expectResult<SavedGamePopUp>("No", result::Close);
+    expectResult<DeepLinkPopUp>("Try Now", result::DeepLink);
+    expectResult<DeepLinkPopUp>(image::Close, result::DeepLinkClose);
+    expectResult<MorePuzzlePopUp>("Language", result::Language);
+    expectResult<MorePuzzlePopUp>("Check for Updates", result::None);
+    expectResult<MenuPopUp>("Close Menu", result::Close);
+    expectResult<MenuPopUp>("Ask a Friend", result::AskHelp);
+    expectResult<MenuPopUp>("Free Coins", result::FreeQuillo);
+    expectResult<MenuPopUp>("Language", result::Language);
+    expectResult<MenuPopUp>("Settings", result::Settings);
+}
+
+TEST_F(PopUpsTest, GoingHomeFromTheDrawerCountsTowardsAnInterstitial)
+{
+    for (const int expected : {1, 2, 2}) {
+        expectResult<MenuPopUp>("Home", result::Home);
+        EXPECT_EQ(store().getInt(key::InterstitialCount), expected);
+    }
+}
+
+TEST_F(PopUpsTest, ThePromotionShowsTheStoredModeAndPlacesItsAdvertisement)
+{
+    store().setInt(key::PromotedMode, 1);
+    showAlone<DeepLinkPopUp>();
+    EXPECT_TRUE(shows("Challenge"));
+
+    store().setInt(key::PromotedMode, 2);
+    showAlone<DeepLinkPopUp>()->setNativeAdsVisible(true);
+    EXPECT_TRUE(shows("Multiplayer"));
+    EXPECT_EQ(script.count("showNativeAds 2 577 123 95 430"), 1);
+}
+
+TEST_F(PopUpsTest, ChoosingALanguageRelabelsTheMenuAndSurvivesAKill)
+{
+    store().setInt("LEVEL_ORIYA", 37);
+    returnToMenu();
+    open(PopUpType::Language);
+    tap({516, 330});
+    settle();
+    EXPECT_EQ(store().getString(key::LanguageLevel), "Level_0037");
+    EXPECT_EQ(script.count("updateNotificationText"), 1);
+    ASSERT_TRUE(shows(translate("Language")));
+    EXPECT_FALSE(shows("Multiplayer"));
+    const Rect relabelled = findLabel(translate("Language"))->getBoundingBox();
+
+    launchToMenu();
+    ASSERT_EQ(me_Language, "ODIA");
+    EXPECT_EQ(findLabel(translate("Language"))->getBoundingBox(), relabelled);
+}
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
+}
+
+class LegibilityTest : public MenusTest {
+protected:
+    /// Every text lies within `room`, or within its button, and clear of every other text.
+    void expectLegible(Node& root, const Rect& room)
+    {
+        std::vector<Rect> seen;
+        for (const Label* label : findAll<Label>(&root)) {
+            if (!label->isShown() || label->getString().empty())
+                continue;
+            SCOPED_TRACE(label->getString());
+            const Rect ink = label->getTransformToWorld().apply(label->getInkBox());
+            const auto* button = dynamic_cast<const CMenuItemImage*>(label->getParent());
+            EXPECT_EQ(label->countMissingGlyphs(), 0);
+            EXPECT_TRUE(
+                encloses(button ? button->getTransformToWorld().apply(Rect{{}, button->getContentSize()}) : room, ink));
+            EXPECT_TRUE(std::ranges::none_of(seen, [&ink](const Rect& other) { return overlap(ink, other); }));
+            seen.push_back(ink);
+        }
+    }
+};
+
+TEST_F(LegibilityTest, NoTextIsClippedOrOverlapsInAnyLanguage)
+{
+    using Type = PopUpType;
+    launchAsRegular();
+    for (const Language& language : Languages) {
+        SCOPED_TRACE(language.key);
+        me_Language = language.key;
+        returnToMenu();
+        expectLegible(menu(), {{}, DesignSize});
+
+        for (const Type type : {Type::Language, Type::Profile, Type::SignIn, Type::Settings, Type::SavedGame,
+                                Type::Credits, Type::Exit, Type::DeepLink, Type::MorePuzzle, Type::SideDrawer}) {
+            returnToMenu();
+            open(type);
+            PopUp& popUp = *popUps()->getPopUp();
+            expectLegible(popUp, popUp.getTransformToWorld().apply(popUp.getPopUpContentRect()));
+        }
+    }
+}
+
+} // namespace
+} // namespace quillo
