@@ -1,0 +1,154 @@
+// The daily bonus and the free-coins hub, on a set clock.
+
+#include "EconomyTest.h"
+#include "core/Links.h"
+#include "core/Moments.h"
+
+#include <gmock/gmock.h>
+
+namespace quillo {
+namespace {
+
+class DailyBonusTest : public EconomyTest {
+protected:
+    /// Launches as a player whose bonus is due with these days' flags set.
+    void launchWithBonus(std::initializer_list<int> days)
+    {
+        launchAsRegular([days] {
+            store().setBool(key::DailyBonusAvailable, true);
+            store().setBool(key::BonusDays[0], false);
+            for (int day : days)
+                store().setBool(key::BonusDays[day - 1], true);
+        });
+    }
+
+    /// What the claim pays.
+    int claim()
+    {
+        EXPECT_EQ(openPopUp(), PopUpType::DailyBonus);
+        const int before = storedCoins();
+        press("Claim");
+        return storedCoins() - before;
+    }
+};
+
+TEST_F(DailyBonusTest, TheLadderClimbsForFiveDaysAndStartsAgain)
+{
+    launchWithBonus({1});
+    // Each launch kills the game straight after the claim.
+    for (int coins : {25, 75, 150, 250, 500, 25}) {
+        EXPECT_EQ(claim(), coins);
+        advanceClock(SecondsPerDay);
+        launchToMenu();
+        EXPECT_NE(openPopUp(), PopUpType::DailyBonus);
+        advanceClock(1);
+        launchToMenu();
+    }
+    EXPECT_EQ(storedCoins(), StartingCoins + 1025);
+    EXPECT_EQ(script.count("dailyBonusStarted 24"), 6);
+}
+
+TEST_F(DailyBonusTest, AMissedDayLosesTheStreak)
+{
+    launchWithBonus({3});
+    EXPECT_EQ(claim(), 150);
+    advanceClock(2 * SecondsPerDay + 1);
+    launchToMenu();
+    EXPECT_EQ(claim(), 25);
+}
+
+TEST_F(DailyBonusTest, OddDayFlagsStillGiveADay)
+{
+    launchWithBonus({});
+    EXPECT_EQ(claim(), 25);
+    launchWithBonus({2, 4});
+    EXPECT_EQ(claim(), 75);
+    EXPECT_FALSE(store().getBool(key::BonusDays[3]));
+}
+
+TEST_F(DailyBonusTest, ClaimingIsTheOnlyWayOutAndPaysOnce)
+{
+    launchWithBonus({1});
+    pressBack();
+    tap(OutsideThePopUp);
+    settle();
+    EXPECT_EQ(claim(), 25);
+    EXPECT_EQ(claim(), 0);
+    wait(1.4);
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    EXPECT_TRUE(shows("150"));
+}
+
+class FreeCoinsTest : public EconomyTest {
+protected:
+    void openHub()
+    {
+        launchAsRegular();
+        open(PopUpType::FreeCoins);
+    }
+};
+
+TEST_F(FreeCoinsTest, TheBonusEntryCountsDownAndThenOpensTheBonus)
+{
+    openHub();
+    EXPECT_TRUE(shows(" 24:00:00"));
+    passTime(SecondsPerDay - 3661);
+    EXPECT_TRUE(shows(" 01:01:01"));
+    passTime(3661);
+    EXPECT_TRUE(shows(" 00:00:00"));
+    EXPECT_FALSE(findButton("Daily Bonus")->isEnabled());
+
+    passTime(1);
+    press("Daily Bonus");
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::DailyBonus);
+}
+
+TEST_F(FreeCoinsTest, TheRollEntryCountsDownToOneSpin)
+{
+    openHub();
+    passTime(2 * SecondsPerHour);
+    EXPECT_TRUE(shows("Next Roll 00:00:00"));
+    passTime(1);
+    passTime(3 * SecondsPerHour);
+    press("Mini Roll X1");
+    settle();
+    EXPECT_TRUE(shows("Start X1"));
+}
+
+TEST_F(FreeCoinsTest, TheLikePaysOnceEverAndOnlyOnline)
+{
+    openHub();
+    script.answers["isInternetConnected"] = false;
+    press("Visit Our Page");
+    EXPECT_EQ(script.count("showToastMessage"), 1);
+    EXPECT_EQ(storedCoins(), StartingCoins);
+
+    script.answers["isInternetConnected"] = true;
+    press("Visit Our Page");
+    press("Visit Our Page");
+    EXPECT_THAT(platform->openedUrls, testing::ElementsAre(links::SocialPage));
+
+    advanceClock(7 * SecondsPerDay);
+    openHub();
+    press("Visit Our Page");
+    EXPECT_EQ(storedCoins(), StartingCoins + 50);
+}
+
+TEST_F(FreeCoinsTest, TheShareComesBackAfterMoreThanADay)
+{
+    openHub();
+    press("Share a Post");
+    host().OnTwitterShareSuccess();
+
+    for (const auto& [seconds, isOpen] : {std::pair{SecondsPerDay, false}, {1, true}}) {
+        pressBack();
+        settle();
+        advanceClock(seconds);
+        open(PopUpType::FreeCoins);
+        EXPECT_EQ(findButton("Share a Post")->isEnabled(), isOpen);
+    }
+}
+
+} // namespace
+} // namespace quillo
