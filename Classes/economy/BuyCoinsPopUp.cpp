@@ -1,7 +1,7 @@
 #include "economy/BuyCoinsPopUp.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
-#include "economy/ButtonFace.h"
 
 namespace quillo {
 
@@ -50,8 +50,8 @@ void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
     if (!pack.bestOffer)
         return;
 
-    Node* ribbon = face->addChild(make<Node>(), {.at = {50, -34}, .rotation = -10});
-    ribbon->addChild(makePanel(palette::Header, {1.75, 0.42}));
+    Node* ribbon = face->addChild(make<Node>(), {.at = {46, -37}, .rotation = -6});
+    ribbon->addChild(makePanel(palette::Plum, {1.75, 0.42}));
     doAlertAnimation(*ribbon->addChild(systemLabel(translate("BestOffer"), {.size = 18, .fit = {104, 27}})));
 }
 

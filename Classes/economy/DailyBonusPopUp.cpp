@@ -1,7 +1,7 @@
 #include "economy/DailyBonusPopUp.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
-#include "economy/ButtonFace.h"
 #include "economy/CoolDown.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ void DailyBonusPopUp::addCoinWithCount(float y, int amount, bool claimed)
     add(trueTypeLabel(std::to_string(amount), {.size = 50}), {.at = {372, y}, .anchor = edge::Right, .z = 2});
     if (claimed) {
         add(systemLabel(translate("Claimed"), {.size = 40, .wrap = 180, .fit = {180, 100}}),
-            {.at = {StatusColumn, y}, .z = 2});
+            {.at = {StatusColumn + 6, y}, .z = 2});
     }
 }
 

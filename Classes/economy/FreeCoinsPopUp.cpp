@@ -1,9 +1,9 @@
 #include "economy/FreeCoinsPopUp.h"
 
 #include "core/Links.h"
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 #include "core/ui/TicketBadge.h"
-#include "economy/ButtonFace.h"
 #include "economy/CoolDown.h"
 #include "engine/app/Director.h"
 #include "progress/StatsObserver.h"
@@ -19,7 +19,10 @@ constexpr int DailyBonusTag = 2;
 constexpr int MiniRollTag = 3;
 
 constexpr float HeaderY = 928;
+constexpr float VideoY = 542;
 constexpr float TipsY = 412.5;
+constexpr float LikeY = 283;
+constexpr float TwitterY = 152;
 constexpr Scale EntryStretch{6.875, 1.243};
 constexpr Vec2 IconPlace{-170, -3};
 constexpr float CaptionWidth = 230;
@@ -94,11 +97,11 @@ void FreeCoinsPopUp::buildMiniRollEntry()
 
 void FreeCoinsPopUp::buildOffers()
 {
-    addOffer(542, "WatchVideoIcon.png", "WatchVideo", VideoReward,
+    addOffer(VideoY, "WatchVideoIcon.png", "WatchVideo", VideoReward,
              method(this, &FreeCoinsPopUp::OnWatchVideoButtonPressed));
     m_pFacebookLikeButton =
-        addOffer(283, "RateIcon.png", "Facebook", LikeReward, method(this, &FreeCoinsPopUp::OnFacebookButtonPressed));
-    m_pTwitterButton = addOffer(152, "twitterIcon.png", "ShareTwitter", TwitterReward,
+        addOffer(LikeY, "RateIcon.png", "Facebook", LikeReward, method(this, &FreeCoinsPopUp::OnFacebookButtonPressed));
+    m_pTwitterButton = addOffer(TwitterY, "twitterIcon.png", "ShareTwitter", TwitterReward,
                                 method(this, &FreeCoinsPopUp::OnTwitterButtonPressed));
     dimUsedOffers();
 }
@@ -188,7 +191,7 @@ void FreeCoinsPopUp::OnWatchVideoButtonPressed()
 void FreeCoinsPopUp::OnVideoAdsSucceed()
 {
     creditCoins(VideoReward);
-    queueFlyUp({DesignCentre.x, 478}, VideoReward);
+    queueFlyUp({DesignCentre.x, VideoY}, VideoReward);
 }
 
 void FreeCoinsPopUp::OnFacebookButtonPressed()
@@ -202,7 +205,7 @@ void FreeCoinsPopUp::OnFacebookButtonPressed()
 
     director().openUrl(links::SocialPage);
     dimUsedOffers();
-    queueFlyUp({DesignCentre.x, 347}, LikeReward);
+    queueFlyUp({DesignCentre.x, LikeY}, LikeReward);
 }
 
 void FreeCoinsPopUp::OnTwitterButtonPressed()
@@ -220,7 +223,7 @@ void FreeCoinsPopUp::OnTwitterShareSucceed()
     creditCoins(TwitterReward);
 
     dimUsedOffers();
-    queueFlyUp({DesignCentre.x, 216}, TwitterReward);
+    queueFlyUp({DesignCentre.x, TwitterY}, TwitterReward);
 }
 
 } // namespace quillo

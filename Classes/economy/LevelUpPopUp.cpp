@@ -1,8 +1,8 @@
 #include "economy/LevelUpPopUp.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 #include "core/ui/StripCurtain.h"
-#include "economy/ButtonFace.h"
 #include "economy/LevelMedal.h"
 #include "progress/SessionManager.h"
 

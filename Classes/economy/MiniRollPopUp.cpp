@@ -111,8 +111,7 @@ void MiniRollPopUp::startRoll()
     UpdateRollCount();
     RemoveAlphaBg();
     loopEffect("Sound/sfx_stop_watch.mp3");
-    m_pStartLabel->setString(translate("Stop"));
-    m_pStartLabel->setColor(colors::White);
+    setStartCaption(translate("Stop"), colors::White);
 }
 
 void MiniRollPopUp::stopRoll()
@@ -155,8 +154,7 @@ void MiniRollPopUp::setRollEnable(bool enable)
 {
     m_pStartButton->setVisible(enable);
     m_pStartButton->setEnabled(enable);
-    m_pStartLabel->setString(translate("Start") + formatText(" X%d", me_iMiniRollCount));
-    m_pStartLabel->setColor(palette::DarkGreen);
+    setStartCaption(translate("Start") + formatText(" X%d", me_iMiniRollCount), palette::DarkGreen);
 
     m_pTimerPanel->setVisible(!enable);
     m_pFreeRollButton->setVisible(!enable);

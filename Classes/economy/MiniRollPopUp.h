@@ -22,6 +22,7 @@ private:
 
     void buildFrame();
     void buildStartButton();
+    void setStartCaption(std::string_view text, Color color);
     void buildRefillOffers();
     void countOpening();
     void beginTutorial();

@@ -1,8 +1,8 @@
 #include "economy/MiniRollPopUp.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/CScale.h"
 #include "core/ui/Kit.h"
-#include "economy/ButtonFace.h"
 #include "economy/PrizeTable.h"
 
 namespace quillo {
@@ -42,6 +42,7 @@ void MiniRollPopUp::buildFrame()
                                {.at = DesignCentre, .opacity = 0, .z = 1});
     }
     m_pTitleLabel = addHeaderWithIcon(HeaderY, translate("StopClock"), "WatchIcon.png", 1, 27);
+    m_pTitleLabel->shrinkToFit({284, 56}); // Leaves room for the tutorial's pulse.
     m_pCounterLabel = add(trueTypeLabel("", {.size = 75}), {.at = {DesignCentre.x, 760}, .z = 1});
     addCloseButton(HeaderY);
 }
@@ -51,8 +52,16 @@ void MiniRollPopUp::buildStartButton()
     m_pStartButton = addButton(
         getButtonMade(method(this, &MiniRollPopUp::OnStartButtonPressed), rollButton(OfferGreen, {251, 36, 48})),
         {.at = {DesignCentre.x, 288}});
-    m_pStartLabel = stretchWithFace(*m_pStartButton, StartButtonStretch)
-                        ->addChild(systemLabel("", {.size = 36, .fit = {290, 72}, .shadow = NoShadow}));
+    m_pStartLabel =
+        stretchWithFace(*m_pStartButton, StartButtonStretch)->addChild(systemLabel("", {.size = 36, .fit = {290, 72}}));
+}
+
+void MiniRollPopUp::setStartCaption(std::string_view text, Color color)
+{
+    m_pStartLabel->setString(text);
+    m_pStartLabel->setColor(color);
+    // White needs a shadow on the bright face, and dark letters are only smeared by one.
+    m_pStartLabel->enableShadow(color == colors::White ? palette::TextShadow : Color{0, 0, 0, 0}, {2, -2});
 }
 
 void MiniRollPopUp::buildRefillOffers()
@@ -71,9 +80,8 @@ void MiniRollPopUp::buildRefillOffers()
     m_pBuyButton = addButton(
         getButtonMade(method(this, &MiniRollPopUp::OnBuyButtonPressed), rollButton(palette::Amber, palette::Amber)),
         {.at = OfferPlace});
-    const std::string offer = translate("BuyRoll") + ' ' + host().getCurrencyType() + ' ' + host().getInAppForID(1);
-    stretchWithFace(*m_pBuyButton, OfferStretch)
-        ->addChild(systemLabel(offer, {.size = 21, .wrap = OfferCaptionRoom.width, .fit = OfferCaptionRoom}));
+    const std::string offer = translate("BuyRoll") + '\n' + host().getCurrencyType() + ' ' + host().getInAppForID(1);
+    stretchWithFace(*m_pBuyButton, OfferStretch)->addChild(systemLabel(offer, {.size = 23, .fit = OfferCaptionRoom}));
 }
 
 void MiniRollPopUp::beginTutorial()

@@ -118,7 +118,7 @@ TEST_F(MiniRollTest, ASceneChangeEndsARunningRoll)
 
 TEST_F(MiniRollTest, AnotherProductsCodeEndsTheWaitAndThePriceStays)
 {
-    constexpr const char* BuyButton = "Buy 10 Rolls INR 199.00";
+    constexpr const char* BuyButton = "Buy 10 Rolls\nINR 199.00";
     const auto failAVideo = [this] {
         press("Free Roll");
         host().OnVideoAdsFailed();

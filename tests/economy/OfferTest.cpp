@@ -122,6 +122,11 @@ protected:
         else if (openPopUp() != None)
             pressBack();
         wait(2.5);
+        // A large pack earns an achievement, which the menu announces.
+        if (openPopUp() == Achievement) {
+            pressBack();
+            settle();
+        }
         EXPECT_EQ(openPopUp(), None);
         EXPECT_TRUE(shows(std::to_string(storedCoins())));
 

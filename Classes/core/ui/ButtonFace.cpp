@@ -1,4 +1,4 @@
-#include "economy/ButtonFace.h"
+#include "core/ui/ButtonFace.h"
 
 #include "core/ui/Layout.h"
 
