@@ -1,0 +1,79 @@
+#include "BoardTest.h"
+
+#include "board/AnswerObject.h"
+#include "board/GameScene.h"
+#include "engine/storage/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quillo {
+
+namespace fs = std::filesystem;
+
+void BoardTest::startCareer(const Callback& prepare)
+{
+    launchAsRegular(prepare);
+    press(translate("Play"));
+    ASSERT_TRUE(waitUntil([this] { return find<HudLayer>() && gameState() == eGameState::Playing; }));
+    waitUntilPlayable(*this, 1);
+}
+
+void BoardTest::startOn(const std::string& words, const Callback& prepare)
+{
+    replaceLevelFile("F_English_1.json", R"([{}, {"Words": [)" + words + R"(]}, {"Words": ["n,e,x,t"]}])");
+    startCareer(prepare);
+}
+
+void BoardTest::reloadBoard()
+{
+    director().replaceScene(make<GameScene>());
+    step();
+}
+
+void BoardTest::waitForNextBoard()
+{
+    const Ref<Scene> solved(director().getRunningScene());
+    ASSERT_TRUE(waitUntil([&] {
+        if (openPopUp() == PopUpType::LevelUp)
+            tryPress(translate("Next"));
+        return director().getRunningScene() != solved.get();
+    }));
+}
+
+void BoardTest::replaceLevelFile(const std::string& name, const std::optional<std::string>& content)
+{
+    const std::string ownAssets = dataFolder + "/assets";
+    if (assetFolder != ownAssets)
+        fs::copy(assetFolder, ownAssets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    assetFolder = ownAssets;
+
+    const std::string path = assetFolder + "/LevelData/" + name;
+    fs::remove(path);
+    ASSERT_TRUE(!content || writeFileSafely(path, *content));
+}
+
+void BoardTest::tapSlot(std::size_t index)
+{
+    tap(*findAll<AnswerObject>().at(index));
+}
+
+std::string BoardTest::row() const
+{
+    std::string text;
+    for (const AnswerObject* slot : findAll<AnswerObject>())
+        text += slot->HasContain() ? slot->getLetterAnswered() : "_";
+    return text;
+}
+
+int BoardTest::timesPlayed(std::string_view sound) const
+{
+    return static_cast<int>(std::ranges::count(platform->sounds.played, sound));
+}
+
+Callback with(const std::string& key, int value)
+{
+    return [=] { store().setInt(key, value); };
+}
+
+} // namespace quillo

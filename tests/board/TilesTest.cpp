@@ -1,0 +1,190 @@
+#include "BoardTest.h"
+
+#include "board/AnswerObject.h"
+#include "board/OptionsObject.h"
+#include "engine/base/Random.h"
+
+#include <algorithm>
+
+namespace quillo {
+namespace {
+
+constexpr const char* Team = R"("t,e,a,m", "m,e,a,t", "ma,te")";
+
+class TilesTest : public BoardTest {
+protected:
+    enum Place { Top, Left, Right, Bottom };
+
+    OptionsObject& tile(Place place) const { return *findAll<OptionsObject>()[place]; }
+    Vec2 middleOf(Place place) const { return screenCentreOf(tile(place)); }
+    std::string letterOf(Place place) const { return tile(place).getOptionLetter(); }
+
+    void doubleTap(Vec2 point)
+    {
+        tap(point);
+        tap(point);
+    }
+
+    template <class Tile, class Predicate>
+    auto count(Predicate matches) const
+    {
+        return std::ranges::count_if(findAll<Tile>(), matches);
+    }
+};
+
+TEST_F(TilesTest, LettersGoToTheFirstGapAndComeBackByTheirSlotOrTheirTile)
+{
+    startOn(Team);
+    const Vec2 tileOfA = tilesSpelling(*this, {"a"}).front();
+    tapLetters(*this, {"m", "a", "e"});
+    tapSlot(0);
+    EXPECT_EQ(row(), "_ae_");
+    tap(tileOfA);
+    EXPECT_EQ(row(), "__e_");
+    tapLetters(*this, {"a", "m"});
+    EXPECT_EQ(row(), "ame_");
+    EXPECT_EQ(level().getAttemptsCount(), 5);
+}
+
+TEST_F(TilesTest, EveryListedWordIsRightHoweverItIsSplit)
+{
+    for (const std::vector<std::string>& word : {std::vector<std::string>{"m", "e", "a", "t"}, {"m", "a", "t", "e"}}) {
+        startOn(Team, with("LEVEL_ENGLISH", 1));
+        tapLetters(*this, word);
+        EXPECT_EQ(gameState(), eGameState::Answered) << row();
+    }
+}
+
+TEST_F(TilesTest, AWrongAnswerHoldsTheBoardForHalfASecondAndKeepsOnlyHints)
+{
+    startOn(Team);
+    pressHint();
+    tapLetters(*this, {"m", "a", "e"});
+    EXPECT_EQ(timesPlayed(sound::WrongAnswer), 1);
+
+    tapSlot(1);
+    pressHint();
+    pressSkip();
+    EXPECT_EQ(row(), "tmae");
+    EXPECT_EQ(storedCoins(), 75);
+
+    wait(0.5);
+    EXPECT_EQ(row(), "t___");
+    tapSlot(0);
+    EXPECT_EQ(row(), "t___");
+    ASSERT_TRUE(solveByTaps(*this));
+    EXPECT_EQ(gameState(), eGameState::Answered);
+}
+
+TEST_F(TilesTest, ATapGoesToTheDiamondThatItHits)
+{
+    startOn(Team);
+    // Each of these also lies in the box of the top tile, which comes first.
+    tap(middleOf(Left) + Vec2{50, 60});
+    tap(middleOf(Right) + Vec2{-50, 60});
+    EXPECT_EQ(row(), letterOf(Left) + letterOf(Right) + "__");
+}
+
+TEST_F(TilesTest, ATapMustBeginAndEndOnOneTile)
+{
+    startOn(Team);
+    const Vec2 seam = (middleOf(Top) + middleOf(Left)) / 2 + Vec2{0, 4};
+    drag({seam + Vec2{15, 15}, seam - Vec2{15, 15}});
+    EXPECT_EQ(row(), "____");
+    drag({middleOf(Top), middleOf(Top) + Vec2{50, 0}});
+    EXPECT_EQ(row(), letterOf(Top) + "___");
+    EXPECT_EQ(level().getAttemptsCount(), 1);
+}
+
+TEST_F(TilesTest, ADragTakesTheDiamondsThatItTouchesAndNoOthers)
+{
+    startOn(Team);
+    // It leaves its first tile before it counts as a drag, and crosses a corner of the top tile's box.
+    drag({middleOf(Left) + Vec2{85, 40}, middleOf(Left) + Vec2{154, 0}, middleOf(Right), middleOf(Left)});
+    EXPECT_EQ(row(), letterOf(Left) + letterOf(Right) + "__");
+    EXPECT_EQ(level().getAttemptsCount(), 0);
+}
+
+TEST_F(TilesTest, QuickTapsAreNeverLostAndTheLastOneShows)
+{
+    startOn(Team);
+    for (int taps = 1; taps <= 21; ++taps) {
+        tap(tile(Top));
+        step(taps % 8);
+        ASSERT_EQ(tile(Top).IsTouched(), taps % 2 == 1);
+    }
+    wait(0.3);
+    EXPECT_FALSE(tile(Top).getLetterLabel()->isShown());
+    const Label* placed = findAll<AnswerObject>().front()->getLetterLabel();
+    EXPECT_TRUE(placed->isShown());
+    EXPECT_EQ(placed->getScale(), Scale(1));
+}
+
+TEST_F(TilesTest, ASlotDoesNotStayPressedAfterADrag)
+{
+    startOn(Team);
+    const AnswerObject& slot = *findAll<AnswerObject>().front();
+    drag({screenCentreOf(slot), screenCentreOf(slot) - Vec2{120, 0}});
+    EXPECT_EQ(slot.getImage(), "Tile_Ruve.png");
+}
+
+TEST_F(TilesTest, OnlyAQuickDoubleTapAwayFromTheTilesClearsTheRow)
+{
+    startOn(Team);
+    pressHint();
+    tapLetters(*this, {"a", "m"});
+
+    doubleTap({384, 346});
+    tap(BareCorner);
+    step(20);
+    tap(BareCorner);
+    EXPECT_EQ(row(), "tam_");
+    tap(BareCorner);
+    EXPECT_EQ(row(), "t___");
+}
+
+TEST_F(TilesTest, AHintTakesOverTheTileOfAMisplacedLetter)
+{
+    startOn(Team);
+    tapLetters(*this, {"a", "m", "t"});
+    tapSlot(0);
+    pressHint();
+    EXPECT_EQ(row(), "tm__");
+    EXPECT_EQ(count<OptionsObject>(&OptionsObject::IsTouched), 2);
+}
+
+TEST_F(TilesTest, NoOrderOfMovesLeavesAWordWithRepeatedLettersUnsolvable)
+{
+    for (const char* word : {R"("b,o,o,k")", R"("n,o,o,n")", R"("e,p,e,e")"}) {
+        startOn(word, with(key::FreeHintCount, 1000));
+        for (int round = 0; round < 25; ++round) {
+            for (int move = 0; move < 14 && gameState() == eGameState::Playing; ++move) {
+                switch (chance::below(8)) {
+                case 0: pressHint(); break;
+                case 1: doubleTap(BareCorner); break;
+                case 2:
+                case 3: tapSlot(static_cast<std::size_t>(chance::below(4))); break;
+                default: tap(tile(static_cast<Place>(chance::below(4)))); break;
+                }
+                ASSERT_EQ(count<OptionsObject>(&OptionsObject::IsTouched),
+                          count<AnswerObject>(&AnswerObject::HasContain));
+                ASSERT_EQ(count<OptionsObject>(&LetterTile::isHintLocked),
+                          count<AnswerObject>(&LetterTile::isHintLocked));
+            }
+            if (gameState() == eGameState::Playing) {
+                wait(0.5);
+                doubleTap(BareCorner);
+                ASSERT_TRUE(solveByTaps(*this));
+            }
+            ASSERT_EQ(gameState(), eGameState::Answered) << word << ' ' << row();
+
+            store().setInt("LEVEL_ENGLISH", me_iLevelEnglish = 1);
+            store().setInt(key::DeepLinkCount, 0);
+            reloadBoard();
+            ASSERT_TRUE(waitUntilPlayable(*this));
+        }
+    }
+}
+
+} // namespace
+} // namespace quillo

@@ -1,0 +1,45 @@
+#include "BoardTest.h"
+
+#include "board/Tutorial.h"
+#include "board/TutorialManager.h"
+
+namespace quillo {
+namespace {
+
+using TutorialTest = BoardTest;
+
+TEST_F(TutorialTest, TheClueWaitsForATouchOnceItIsIn)
+{
+    startCareer([] { store().setBool(key::TutorialClue, true); });
+    hud().getTutorialManager()->CreateTutorialWithType(TutorialType::Clue);
+    tap(BareCorner);
+    wait(3);
+    EXPECT_EQ(screenCentreOf(*findLabel(translate("TapContinue"))), DesignCentre);
+
+    tapLetters(*this, {"p", "l"});
+    wait(0.7);
+    EXPECT_FALSE(find<Tutorial>());
+    EXPECT_FALSE(store().getBool(key::TutorialClue));
+    EXPECT_EQ(row(), "____");
+    EXPECT_EQ(gameState(), eGameState::Playing);
+}
+
+TEST_F(TutorialTest, TheHintOverlayEndsInOneHint)
+{
+    startCareer([] { store().setBool(key::TutorialHint, true); });
+    hud().getTutorialManager()->CreateTutorialWithType(TutorialType::Hint);
+    wait(1.1);
+    tap(BareCorner);
+    wait(1);
+    ASSERT_TRUE(find<Tutorial>());
+
+    pressHint();
+    pressHint();
+    EXPECT_EQ(row(), "____");
+    wait(0.6);
+    EXPECT_EQ(row(), "p___");
+    EXPECT_FALSE(store().getBool(key::TutorialHint));
+}
+
+} // namespace
+} // namespace quillo
