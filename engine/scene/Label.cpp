@@ -68,6 +68,7 @@ void Label::shrinkToFit(Size room)
 void Label::setCentredOnInk(bool centred)
 {
     m_centredOnInk = centred;
+    layOut();
 }
 
 Rect Label::getInkBox() const
@@ -116,7 +117,7 @@ void Label::layOut()
 bool Label::fitsRoom() const
 {
     const auto fits = [](float length, float room) { return room <= 0 || length <= room; };
-    const Size text = m_layout.size();
+    const Size text = m_centredOnInk ? m_layout.inkBox().size : m_layout.size();
     return !m_room ||
            (fits(text.width, m_room->width) && fits(text.height, m_room->height) && !m_layout.breaksInsideWord());
 }

@@ -28,7 +28,7 @@ public:
     /// Sets this and every later text in a smaller size where it would not fit `room` (in the label's own units; a side
     /// of 0 is unlimited). Wrapped text also shrinks rather than break inside a word.
     void shrinkToFit(Size room);
-    /// Centres the inked part of the text in the content, not its line: for a lone letter on a tile.
+    /// Centres and fits the inked part of the text, not its line: for a lone letter on a tile.
     void setCentredOnInk(bool centred);
     /// The inked part of the text, in the label's own space.
     Rect getInkBox() const;
