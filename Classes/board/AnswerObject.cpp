@@ -25,7 +25,7 @@ Action popOut(float peak)
 } // namespace
 
 AnswerObject::AnswerObject(std::string correctLetter)
-    : LetterTile(NormalImage, 40, {76, 0}), m_correctLetter(std::move(correctLetter))
+    : LetterTile(NormalImage, 56, {78, 76}), m_correctLetter(std::move(correctLetter))
 {
     setAnsGridTouchBeganRemoved();
     setLetterVisible(false);

@@ -30,7 +30,7 @@ GameLayer::GameLayer()
     setTouchEnabled(true);
 
     addChild(makeBackground(palette::Plum, palette::Rose, session().getPatternTextureName()));
-    m_pLifeBar = addChild(make<LifeBarParentLayer>(), {.at = fromTop(384, 346), .scale = upright()});
+    m_pLifeBar = addChild(make<LifeBarParentLayer>(), {.at = fromTop(384, 356), .scale = upright()});
     m_pAnswerManager = std::make_unique<AnswerObjectManager>(*this);
     m_pOptionManager = std::make_unique<OptionObjectManager>(*this);
     m_pLevelManager = std::make_unique<LevelManager>(*this);

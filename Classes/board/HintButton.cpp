@@ -7,12 +7,12 @@ namespace quillo {
 namespace {
 
 constexpr float TextSize = 25;
-constexpr float TextWidth = 108;
+constexpr float TextWidth = 102;
 
 /// Right of the icon, in the middle of the face.
 Vec2 textPlaceOn(const Node& button)
 {
-    return centreOf(button) + Vec2{26, 5};
+    return centreOf(button) + Vec2{29, 5};
 }
 
 } // namespace
@@ -36,7 +36,7 @@ HintButton::HintButton(Handler onPressed, const HintButtonStyle& style)
       m_price(style.price)
 {
     m_pIcon =
-        addCustomChild(make<Sprite>("HintIcon.png"), {.at = centreOf(*this) + Vec2{-54, 2}, .scale = 0.9, .z = 2});
+        addCustomChild(make<Sprite>("HintIcon.png"), {.at = centreOf(*this) + Vec2{-56, 2}, .scale = 0.9, .z = 2});
     m_pPriceTag = addPriceTag(*this, translate("Hint"), m_price);
     m_pFreeLabel = addCustomChild(systemLabel("", {.size = TextSize, .wrap = TextWidth, .fit = {TextWidth, 62}}),
                                   {.at = textPlaceOn(*this), .z = 1});

@@ -11,7 +11,7 @@ namespace quillo {
 
 namespace {
 
-constexpr std::array<Vec2, PuzzleEntry::LetterCount> Places{{{384, 498}, {230, 342}, {538, 342}, {384, 186}}};
+constexpr std::array<Vec2, PuzzleEntry::LetterCount> Places{{{384, 508}, {230, 352}, {538, 352}, {384, 196}}};
 
 /// A tap may land beside a diamond. A drag has to touch it, or it would pick up tiles that it only passes.
 bool isOnDiamond(const OptionsObject& tile, Vec2 point)

@@ -21,7 +21,7 @@ Action pop(float peak, float end)
 } // namespace
 
 OptionsObject::OptionsObject(const std::string& letter, int index)
-    : LetterTile("OptionTile.png", 60, {130, 0}), m_iIndex(index)
+    : LetterTile("OptionTile.png", 88, {118, 92}), m_iIndex(index)
 {
     placeLetter(Well);
     m_pGlow->place({.scale = GlowScale, .rotation = -45});

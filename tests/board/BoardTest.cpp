@@ -45,7 +45,7 @@ void BoardTest::replaceLevelFile(const std::string& name, const std::optional<st
 {
     const std::string ownAssets = dataFolder + "/assets";
     if (assetFolder != ownAssets)
-        fs::copy(assetFolder, ownAssets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(assetFolder, ownAssets, fs::copy_options::recursive);
     assetFolder = ownAssets;
 
     const std::string path = assetFolder + "/LevelData/" + name;

@@ -134,7 +134,7 @@ TEST_F(TilesTest, OnlyAQuickDoubleTapAwayFromTheTilesClearsTheRow)
     pressHint();
     tapLetters(*this, {"a", "m"});
 
-    doubleTap({384, 346});
+    doubleTap({384, 356});
     tap(BareCorner);
     step(20);
     tap(BareCorner);
