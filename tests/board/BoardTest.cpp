@@ -2,14 +2,10 @@
 
 #include "board/AnswerObject.h"
 #include "board/GameScene.h"
-#include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace quillo {
-
-namespace fs = std::filesystem;
 
 void BoardTest::startCareer(const Callback& prepare)
 {
@@ -21,7 +17,7 @@ void BoardTest::startCareer(const Callback& prepare)
 
 void BoardTest::startOn(const std::string& words, const Callback& prepare)
 {
-    replaceLevelFile("F_English_1.json", R"([{}, {"Words": [)" + words + R"(]}, {"Words": ["n,e,x,t"]}])");
+    replaceAsset("LevelData/F_English_1.json", R"([{}, {"Words": [)" + words + R"(]}, {"Words": ["n,e,x,t"]}])");
     startCareer(prepare);
 }
 
@@ -39,18 +35,6 @@ void BoardTest::waitForNextBoard()
             tryPress(translate("Next"));
         return director().getRunningScene() != solved.get();
     }));
-}
-
-void BoardTest::replaceLevelFile(const std::string& name, const std::optional<std::string>& content)
-{
-    const std::string ownAssets = dataFolder + "/assets";
-    if (assetFolder != ownAssets)
-        fs::copy(assetFolder, ownAssets, fs::copy_options::recursive);
-    assetFolder = ownAssets;
-
-    const std::string path = assetFolder + "/LevelData/" + name;
-    fs::remove(path);
-    ASSERT_TRUE(!content || writeFileSafely(path, *content));
 }
 
 void BoardTest::tapSlot(std::size_t index)

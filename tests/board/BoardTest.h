@@ -22,9 +22,6 @@ protected:
     /// Waits through the end of a solved puzzle, and any level-up, until the next scene has been built.
     void waitForNextBoard();
 
-    /// Replaces a file of "LevelData" from the next launch on; nothing removes it.
-    void replaceLevelFile(const std::string& name, const std::optional<std::string>& content);
-
     void pressHint() { press("HintIcon.png"); }
     void pressSkip() { press("SkipIcon.png"); }
     void tapSlot(std::size_t index);

@@ -71,7 +71,7 @@ TEST_F(LevelFilesTest, ACounterNamesItsFileAndEntry)
 
 TEST_F(LevelFilesTest, UnusableEntriesAreSteppedOver)
 {
-    replaceLevelFile("F_English_1.json", R"([{}, 7, {}, {"Words": 1}, {"Words": []}, {"Words": [4]},
+    replaceAsset("LevelData/F_English_1.json", R"([{}, 7, {}, {"Words": 1}, {"Words": []}, {"Words": [4]},
         {"Words": ["a,b,c"]}, {"Words": ["a,b,c,d,e"]}, {"Words": ["g,o,o,d,"]}])");
     launchAsRegular();
 
@@ -83,8 +83,8 @@ TEST_F(LevelFilesTest, UnusableEntriesAreSteppedOver)
 
 TEST_F(LevelFilesTest, ALanguageWithoutAnyPuzzleIsGivenUp)
 {
-    for (const char* file : {"F_English_1.json", "F_English_2.json", "F_English_3.json"})
-        replaceLevelFile(file, "[]");
+    for (const int file : {1, 2, 3})
+        replaceAsset(formatText("LevelData/F_English_%d.json", file), "[]");
     launchAsRegular();
     collectErrors();
 
@@ -97,7 +97,7 @@ TEST_F(LevelFilesTest, ALanguageWithoutAnyPuzzleIsGivenUp)
 TEST_F(LevelFilesTest, AnUnusableFileGivesAnEmptyBoardThatSellsNothingAndCanBeLeft)
 {
     for (const std::optional<std::string>& content : {std::optional<std::string>(), {"[{"}, {"{}"}}) {
-        replaceLevelFile("F_English_1.json", content);
+        replaceAsset("LevelData/F_English_1.json", content);
         errors.clear();
         collectErrors();
         startCareer();
