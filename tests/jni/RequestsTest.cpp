@@ -66,8 +66,8 @@ TEST_F(RequestsTest, EachReachesItsJavaMethodWithItsArguments)
     EXPECT_REQUEST(NotificationStatus(true), "notificationStatus\ttrue");
     EXPECT_REQUEST(RateApplication(RateAppType::Automatic, "a", "b", "c", "d", "e"), "rateApp\t2\ta\tb\tc\td\te");
     EXPECT_REQUEST(PlayServicesLogOut(), "playServicesLogOut");
-    EXPECT_GETTER(getProfileName(), "getProfileName", "Guest");
     EXPECT_REQUEST(PlayServicesLogIn(), "playServicesLogIn");
+    EXPECT_GETTER(getProfileName(), "getProfileName", testing::Not(""));
     EXPECT_GETTER(isPlayServicesLoggedIn(), "isPlayServiceLoggedIn", true);
     EXPECT_REQUEST(ShowBanner(1), "showBanner\t1");
     EXPECT_REQUEST(HideBanner(), "hideBanner");

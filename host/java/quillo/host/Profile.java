@@ -5,8 +5,6 @@ import quillo.host.Answer.Kind;
 /** Sign-in: a local profile, named after the login name and remembered between runs. */
 final class Profile {
     private static final String SIGNED_IN = "signedIn";
-    /** The game shows this name in the player's language. */
-    private static final String GUEST = "Guest";
 
     private final Records records;
     private final Connection connection;
@@ -22,8 +20,9 @@ final class Profile {
         return records.get(SIGNED_IN) != 0;
     }
 
+    /** Empty while signed out; the game then shows the name that the player gave it. */
     String name() {
-        return isSignedIn() ? System.getProperty("user.name") : GUEST;
+        return isSignedIn() ? System.getProperty("user.name") : "";
     }
 
     void signIn() {

@@ -14,7 +14,7 @@ final class TestStore {
         List.of(new Pack("pack_val_150", "10"), new Pack("pack_val_480", "30"), new Pack("pack_val_1100", "60"),
                 new Pack("pack_val_2400", "120"), new Pack("pack_val_5000", "200"));
     private static final String COINS_FAILED = "CoinPurchaseFailed";
-    private static final int CONFIRM = 1;
+    private static final int CONFIRM = 0;
 
     private final Connection connection;
     private final Sheets sheets;
@@ -52,7 +52,7 @@ final class TestStore {
         }
         List<String> lines =
             List.of(goods + "\t" + CURRENCY + " " + price, "", "This is a test store.", "No money is charged.");
-        sheets.open(new Sheet("Test store", lines, "Cancel", "Confirm") {
+        sheets.open(new Sheet("Test store", lines, "Confirm", "Cancel") {
             @Override
             void onClosed(int choice) {
                 if (choice == CONFIRM) {

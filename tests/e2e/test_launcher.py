@@ -1,0 +1,76 @@
+"""The command line, the data folder and an installed copy."""
+
+import subprocess
+
+from game import BUILD, PATIENCE_SECONDS, GameTest
+
+PICKER = "postAnalyticsScreen Languages"
+
+
+class LauncherTest(GameTest):
+    def launch(self, *options):
+        command = [self.launcher, *options]
+        return subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+
+    def assert_refused(self, options, status, reason):
+        result = self.launch(*options)
+        self.assertEqual((result.returncode, result.stdout), (status, ""))
+        self.assertRegex(result.stderr, rf"\Aquillo: .*{reason}.*\n\Z")
+
+    def test_help_and_version_need_no_display_and_touch_nothing(self):
+        for option, answer in (("--help", "--host-log FILE"), ("--version", r"\AQuillo \d+\.\d+\.\d+\n\Z")):
+            result = self.launch(option)
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            self.assertRegex(result.stdout, answer)
+        self.assertEqual(list(self.home.iterdir()), [])
+
+    def test_a_bad_option_gets_one_clear_line(self):
+        for options, reason in (
+            ("--fullscreen", "unknown option '--fullscreen'"),
+            ("--offline=yes", "unknown option"),
+            ("--size", "portrait"),
+            ("--size 800x600", "portrait"),
+            ("--size=0x10", "portrait"),
+            ("--size 600x800x2", "portrait"),
+            ("--size 600x800 --size 600", "portrait"),
+            ("--seed -1", "whole number"),
+            ("--seed 99999999999999999999", "whole number"),
+            ("--host-log", "file name"),
+        ):
+            with self.subTest(options):
+                self.assert_refused(options.split(), 2, reason)
+
+    def test_a_game_that_cannot_start_says_why(self):
+        self.assert_refused([], 1, "no display")
+        self.assert_refused(["--host-log", self.home], 1, "cannot write to")
+        (self.home / "plain file").touch()
+        self.environment["XDG_DATA_HOME"] = str(self.home / "plain file")
+        self.assert_refused([], 1, "cannot create .*plain file/quillo")
+
+    def test_a_second_game_on_the_same_folder_is_refused(self):
+        self.open_display()
+        first = self.start()
+        first.expect(PICKER)
+        self.assert_refused([], 1, "already running")
+        first.kill()
+        self.start().expect(PICKER)
+
+    def test_an_installed_copy_runs_from_any_path_with_its_options(self):
+        # The environment names no locale, under which Java by itself could not spell these paths.
+        prefix = self.home / "खेल folder"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        for part in ("applications/quillo.desktop", "icons/hicolor/scalable/apps/quillo.svg", "man/man6/quillo.6"):
+            self.assertTrue((prefix / "share" / part).is_file(), part)
+
+        self.launcher = prefix / "bin/quillo"
+        self.environment["XDG_DATA_HOME"] = str(prefix / "data")
+        self.data = prefix / "data/quillo"
+        self.open_display()
+        game = self.start("--size=360x640", "--seed", "18446744073709551615", "--offline", "--verbose")
+        game.expect(PICKER)
+        self.assertEqual(self.display.window_size(), (360, 640))
+        game.process.terminate()
+        self.assertEqual(game.status(), 0)
+        self.assertIn("JNI: in postAnalyticsScreenJNI method", game.output())
+        self.assertNotIn("quillo: ", game.output())
+        self.assert_documents_saved()

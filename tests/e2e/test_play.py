@@ -1,0 +1,86 @@
+"""The real game, played with the mouse and the keyboard."""
+
+import itertools
+import signal
+
+from game import GameTest
+
+ENGLISH = (254, 813)
+TILES = [(384, 498), (230, 342), (538, 342), (384, 186)]
+BETWEEN_TILES = (384, 342)
+ADD_COINS = (535, 968)
+SECOND_PACK = (543, 707)
+YES = (384, 368)
+
+PICKER = "postAnalyticsScreen Languages"
+MENU = "postAnalyticsScreen Home"
+# A pop-up with a panel for an advertisement asks for one once it has slid in.
+POP_UP_READY = "showNativeAds"
+
+
+class PlayTest(GameTest):
+    def setUp(self):
+        super().setUp()
+        self.open_display()
+
+    def start_first_puzzle(self):
+        game = self.start()
+        game.expect(PICKER)
+        game.insist(lambda: self.display.tap(ENGLISH), "updateNotificationText")
+        return game
+
+    def solve_puzzle(self, game):
+        """Tries one order of the letters after another."""
+        orders = itertools.cycle(itertools.permutations(TILES))
+
+        def try_next_order():
+            self.display.drag([point for tile in next(orders) for point in (tile, BETWEEN_TILES)])
+
+        game.insist(try_next_order, "submitLevel", pause=0.7)
+
+    def test_first_run_one_puzzle_exit_and_relaunch(self):
+        game = self.start_first_puzzle()
+        self.solve_puzzle(game)
+        game.insist(lambda: self.display.press("Escape"), MENU, pause=2)
+        game.insist(lambda: self.display.press("Escape"), "postAnalyticsScreen GameExit", pause=2)
+        game.expect(POP_UP_READY)
+        self.remove_documents()
+        game.insist(lambda: self.display.tap(YES), "exitGame")
+        self.assert_ends_quietly(game)
+        self.assert_documents_saved()
+        coins = self.setting("Coins")
+
+        game = self.start()
+        game.expect("postAnalyticsScreen DailyBonus")
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+        self.assertNotIn(PICKER, game.log())
+        self.assertEqual((self.setting("TotalPuzzlePlayed"), self.setting("Coins")), (1, coins))
+
+    def test_closing_the_window_or_a_signal_saves(self):
+        for ending in (None, signal.SIGTERM, signal.SIGINT):
+            with self.subTest(ending):
+                game = self.start()
+                game.expect(PICKER)
+                self.remove_documents()
+                if ending:
+                    game.process.send_signal(ending)
+                else:
+                    self.display.close_window()
+                self.assert_ends_quietly(game)
+                self.assert_documents_saved()
+
+    def test_bought_coins_survive_a_kill_with_the_shop_open(self):
+        game = self.start_first_puzzle()
+        game.insist(lambda: self.display.press("Escape"), MENU, pause=2)
+        game.insist(lambda: self.display.tap(ADD_COINS), "postAnalyticsScreen BuyQuillo")
+        game.expect(POP_UP_READY)
+        game.insist(lambda: self.display.tap(SECOND_PACK), "inappCoin pack_val_480 480")
+        game.insist(lambda: self.display.press("Return"), "inappPurchaseSuccessed CoinSet2PurchaseSucceed")
+        game.kill()
+
+        game = self.start()
+        game.expect(MENU)
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+        self.assertEqual(self.setting("Coins"), 125 + 480)
