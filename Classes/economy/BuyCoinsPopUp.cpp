@@ -46,7 +46,7 @@ void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
     CMenuItemImage* button =
         addButton(getButtonMade(buy, shopButton(palette::Amber)), {.at = {ButtonColumn, rowOf(pack)}});
     Node* face = stretchWithFace(*button, {3, 1.175});
-    face->addChild(trueTypeLabel(priceOf(pack), {.size = 28, .fit = {176, 0}, .shadow = NoShadow}));
+    face->addChild(trueTypeLabel(priceOf(pack), {.size = 35, .fit = {166, 0}}));
     if (!pack.bestOffer)
         return;
 
