@@ -146,7 +146,7 @@ void RGameCompletePopUp::OnVideoAdsSucceed()
     dispatchEvent(event::UpdateCoins);
     achievements().post(AchievementEvent::CCoins, bonus);
 
-    doCoinAddUpAnimation(*this, toLocal(Vec2{439, 597.25}), bonus);
+    doCoinAddUpAnimation(*this, toLocal(Vec2{215, 570}), bonus);
     m_coinsLabel->runAction(act::sequence({
         act::delay(0.5),
         act::easeElasticIn(act::scaleTo(1, 0)),

@@ -92,7 +92,7 @@ void RushHudLayer::bank(Takings& run)
     UpdateCoins();
 
     m_pCoinCounter->flyUp(run.coins);
-    doCountAddUpAnimation(*this, ring.getPosition(), run.experience, " XP");
+    doCountAddUpAnimation(*this, fromTop(ring.getPosition().x, 872), run.experience, " XP");
 }
 
 void RushHudLayer::raiseLevel(Takings& run)
