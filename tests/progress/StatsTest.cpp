@@ -44,6 +44,7 @@ TEST_F(StatsTest, ADamagedDocumentNeverCostsTheStoredBalanceAndTheNextSaveRepair
         R"({"Stats":null})",
         R"({"Stats":{"CoinsCount":"9","LanguageStats":[1],"RushLanguageStats":{"HINDI":3},"TutorialClue":0}})",
         std::string(100000, '['),
+        R"({"Stats":{"CoinsCount":0.00000000000000000000000000001e-2147483639}})",
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.value_or("no file").substr(0, 60));
