@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -23,7 +24,8 @@ bool struck = false;
 template <class... Arguments>
 long operate(long call, Arguments... arguments)
 {
-    if (!armed || countdown-- > 0)
+    const bool needsRoom = call == SYS_write || call == SYS_pwrite64;
+    if (!armed || countdown-- > 0 || (armed == Fault::Full && !needsRoom))
         return syscall(call, arguments...);
     if (armed == Fault::Kill)
         raise(SIGKILL);
@@ -44,7 +46,8 @@ long operateWrite(long call, int file, const void* data, size_t size, off64_t of
 int operateSync(int file)
 {
     ++syncs;
-    return static_cast<int>(operate(SYS_fdatasync, file));
+    // No test cuts the power, so a call that only checks the descriptor spares the wait for the disk.
+    return operate(SYS_fcntl, file, F_GETFD) < 0 ? -1 : 0;
 }
 
 } // namespace
@@ -84,6 +87,19 @@ bool faultStrikesIn(const std::function<void()>& work)
 
 #pragma GCC visibility push(default)
 extern "C" {
+
+int open(const char* path, int flags, ...)
+{
+    if ((flags & O_CREAT) == 0)
+        return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags));
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = va_arg(rest, mode_t);
+    va_end(rest);
+    return static_cast<int>(disk::operate(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+[[gnu::alias("open")]] int open64(const char* path, int flags, ...);
 
 ssize_t write(int file, const void* data, size_t size)
 {

@@ -7,11 +7,11 @@ namespace disk {
 
 enum class Fault {
     FailOnce,
-    Full, ///< This operation fails and so does every later one.
+    Full, ///< From here on every write fails; what needs no room, such as a rename, still works.
     Kill, ///< A write gets half of its bytes through first.
 };
 
-/// Lets `operationsBefore` writes, syncs, truncations and renames through, and then strikes.
+/// Lets `operationsBefore` creations, writes, syncs, truncations and renames through, and then strikes.
 void arm(Fault fault, int operationsBefore);
 void disarm();
 

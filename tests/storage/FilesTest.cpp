@@ -37,7 +37,7 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesOnlyTheOldFile)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("document: No space left")));
     }
-    EXPECT_EQ(operation, 3) << "the write, the sync and the rename are each checked";
+    EXPECT_EQ(operation, 4) << "the creation, the write, the sync and the rename are each checked";
     EXPECT_EQ(readFile(path("document")), "the new one");
     EXPECT_FALSE(writeFileSafely(path("document/below a plain file"), ""));
 }

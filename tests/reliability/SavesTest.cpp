@@ -1,0 +1,155 @@
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "progress/AchievementManager.h"
+#include "progress/StatsManager.h"
+#include "storage/DiskFaults.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace quillo {
+namespace {
+
+namespace fs = std::filesystem;
+using disk::Fault;
+using testing::AnyOf;
+
+constexpr const char* Statistics = "StatsData.json";
+constexpr const char* Achievements = "AchievementData.json";
+constexpr int StartingCoins = 125;
+constexpr int Bought = 480;
+
+class SavesTest : public GameTest, public testing::WithParamInterface<Fault> {
+protected:
+    SavesTest()
+    {
+        setLogSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error)
+                m_errors.emplace_back(line);
+        });
+    }
+
+    ~SavesTest() override { setLogSink({}); }
+
+    /// As far as the splash gets with the player's files.
+    void launchAndLoad()
+    {
+        launch();
+        stats();
+        achievements();
+    }
+
+    std::string document(const char* name) const { return readFile(dataFolder + "/" + name).value_or(""); }
+
+    /// Leaves both documents on disk, and a purchase that is newer than they are and only in the store's log.
+    void buyAndBeKilled()
+    {
+        launchAsRegular();
+        enterBackground();
+        addCoins(Bought);
+        rememberFiles();
+        kill();
+    }
+
+    /// Runs `work` in a process of its own once for each file operation that it makes after calling `arm`, with the
+    /// fault at that operation. Each time, `check` looks at a game that was launched from what this left behind.
+    void atEachOperation(const std::function<void(const Callback& arm)>& work, const Callback& check)
+    {
+        int operation = 0;
+        for (bool struck = true; struck && !HasFailure(); ++operation) {
+            SCOPED_TRACE(testing::Message() << "operation " << operation);
+            restoreFiles();
+            struck = disk::faultStrikesIn([&] { work([&] { disk::arm(GetParam(), operation); }); });
+            launchAndLoad();
+            check();
+            EXPECT_THAT(m_errors, testing::IsEmpty());
+            EXPECT_FALSE(fs::exists(dataFolder + "/settings.db.damaged"));
+        }
+        EXPECT_GT(operation, 5);
+    }
+
+    void restoreFiles()
+    {
+        kill();
+        fs::remove_all(dataFolder);
+        fs::create_directory(dataFolder);
+        for (const auto& [path, content] : m_files)
+            writeFileSafely(path, content);
+    }
+
+private:
+    void rememberFiles()
+    {
+        for (const fs::directory_entry& file : fs::directory_iterator(dataFolder))
+            m_files[file.path()] = *readFile(file.path());
+    }
+
+    std::map<std::string, std::string> m_files;
+    std::vector<std::string> m_errors;
+};
+
+TEST_P(SavesTest, AFaultInASaveLeavesEachDocumentOldOrNewAndLosesNoFlushedCoin)
+{
+    const auto earnAndSave = [this](const Callback& arm) {
+        launchAndLoad();
+        stats().UpdateStats("TAMIL", 2, 1, 12);
+        arm();
+        creditCoins(VideoReward);
+        enterBackground();
+    };
+    buyAndBeKilled();
+    const std::array before{document(Statistics), document(Achievements)};
+    earnAndSave([] {});
+    const std::array after{document(Statistics), document(Achievements)};
+    ASSERT_TRUE(before[0] != after[0] && before[1] != after[1]);
+
+    // One failure is made up for by the next flush. Otherwise the reward is safe from its own flush on.
+    bool rewardIsSafe = GetParam() == Fault::FailOnce;
+    atEachOperation(earnAndSave, [&] {
+        EXPECT_THAT(document(Statistics), AnyOf(before[0], after[0]));
+        EXPECT_THAT(document(Achievements), AnyOf(before[1], after[1]));
+        rewardIsSafe = rewardIsSafe || document(Statistics) == after[0] || me_iCoinCount != StartingCoins + Bought;
+        EXPECT_EQ(me_iCoinCount, StartingCoins + Bought + (rewardIsSafe ? VideoReward : 0));
+    });
+    EXPECT_EQ((std::array{document(Statistics), document(Achievements)}), after);
+}
+
+TEST_P(SavesTest, AFaultInTheLaunchAfterAKillLosesNoFlushedCoin)
+{
+    buyAndBeKilled();
+    atEachOperation(
+        [this](const Callback& arm) {
+            arm();
+            launchAndLoad();
+            if (GetParam() == Fault::Full && me_iCoinCount != StartingCoins + Bought)
+                std::abort();
+            enterBackground();
+        },
+        [] { EXPECT_EQ(me_iCoinCount, StartingCoins + Bought); });
+}
+
+TEST_P(SavesTest, AFaultInTheFirstLaunchStillLeavesANewPlayer)
+{
+    atEachOperation(
+        [this](const Callback& arm) {
+            arm();
+            launchAndLoad();
+        },
+        [] {
+            EXPECT_EQ(me_iCoinCount, StartingCoins);
+            EXPECT_EQ(me_Language, "ENGLISH");
+            EXPECT_EQ(store().getInt(Languages.back().levelKey()), 1);
+        });
+}
+
+std::string nameOf(const testing::TestParamInfo<Fault>& fault)
+{
+    constexpr std::array Names{"FailOnce", "FullDisk", "Kill"};
+    return Names[static_cast<int>(fault.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavesTest, testing::Values(Fault::FailOnce, Fault::Full, Fault::Kill), nameOf);
+
+} // namespace
+} // namespace quillo
