@@ -60,6 +60,8 @@ void AnswerObject::hold(const std::string& letter)
 {
     m_bHasLetter = true;
     m_heldLetter = letter;
+    // Latin letters, the only ones of a single byte, have to share a baseline to read as a word.
+    m_pLabel->setCentredOnInk(letter.size() > 1);
     m_pLabel->setString(letter);
     setLetterVisible(true);
 }

@@ -99,10 +99,10 @@ void HudLayer::CheckForFreeCoinAnimation()
 
 void HudLayer::flyUpExperience()
 {
-    const Vec2 ring = m_pPlayerBadge->getLevelRing().getPosition();
+    const Vec2 underRing = m_pPlayerBadge->getLevelRing().getPosition() - Vec2{0, 72 * me_fScaleY};
     Label* label = addChild(trueTypeLabel(formatText("+%d XP", m_iPuzzleXP), {.size = 30}),
-                            {.at = ring - Vec2{0, 100}, .scale = upright(), .z = 2});
-    label->runAction(act::sequence({act::moveTo(1, ring), act::fadeOut(1), act::delay(0.25), act::removeSelf()}));
+                            {.at = underRing - Vec2{0, 100}, .scale = upright(), .z = 2});
+    label->runAction(act::sequence({act::moveTo(1, underRing), act::fadeOut(1), act::delay(0.25), act::removeSelf()}));
 }
 
 } // namespace quillo
