@@ -6,7 +6,7 @@ game_packages=(
     python3 librsvg2-bin lame
     libsdl2-dev libsdl2-mixer-dev libpng-dev libpango1.0-dev libfontconfig-dev
     libsqlite3-dev libexpat1-dev rapidjson-dev
-    fonts-liberation fonts-noto-core xdg-utils
+    fonts-liberation fonts-noto-core fonts-lohit-orya xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool)
 

@@ -52,7 +52,7 @@ void CreditsPopUp::buildFooter()
     constexpr float LastLineY = 150;
 
     add(systemLabel(translate("MailUs"), {.size = TextSize, .fit = {190, 0}}),
-        {.at = MailLineJoint - Vec2{4, 0}, .anchor = edge::Right, .z = 1});
+        {.at = MailLineJoint, .anchor = edge::Right, .z = 1});
     addButton(make<MenuItemLabel>(trueTypeLabel(" : " + contactAddressInCapitals(), {.size = TextSize}),
                                   method(this, &CreditsPopUp::OnLinkPressed)),
               {.at = MailLineJoint, .anchor = edge::Left});

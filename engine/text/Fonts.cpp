@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 
 // Named one by one: left to itself, the system may offer a serif face for a script.
+// Lohit comes first for Odia, where Noto sets a vowel sign under some conjuncts a whole letter too far right.
 constexpr const char* FallbackFamilies =
     "Liberation Sans,Noto Sans Devanagari,Noto Sans Bengali,Noto Sans Gujarati,Noto Sans Gurmukhi,Noto Sans Kannada,"
-    "Noto Sans Malayalam,Noto Sans Oriya,Noto Sans Tamil,Noto Sans Telugu,Noto Sans,sans-serif";
+    "Noto Sans Malayalam,Lohit Odia,Noto Sans Oriya,Noto Sans Tamil,Noto Sans Telugu,Noto Sans,sans-serif";
 
 PangoFontMap* makeFontMap()
 {

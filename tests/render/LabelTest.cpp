@@ -110,7 +110,7 @@ TEST_F(LabelTest, EveryLanguageIsSetInItsSansFaceWithJoinedConjuncts)
         {"Noto Sans Devanagari", "मराठी", "ज्", "ञ"}, {"Noto Sans Kannada", "ಕನ್ನಡ", "ಕ್", "ಕ"},
         {"Noto Sans Tamil", "தமிழ்", "ஸ்", "ரீ"},       {"Noto Sans Telugu", "తెలుగు", "ద్", "ద"},
         {"Noto Sans Malayalam", "മലയാളം", "ട്", "ട"}, {"Noto Sans Bengali", "বাংলা", "ক্", "ষ"},
-        {"Noto Sans Gujarati", "ગુજરાતી", "ક્", "ષ"},  {"Noto Sans Oriya", "ଓଡ଼ିଆ", "କ୍", "ଷ"},
+        {"Noto Sans Gujarati", "ગુજરાતી", "ક્", "ષ"},  {"Lohit Odia", "ଓଡ଼ିଆ", "କ୍", "ଷ"},
         {"Noto Sans Gurmukhi", "ਪੰਜਾਬੀ", "ਪ੍", "ਰ"},
     };
     Label* label = scene->addChild(make<Label>("", arial(30)), {.at = {384, 512}});
