@@ -53,9 +53,15 @@ set_up_game() {
     build release build
 }
 
-# The same, and what the tests need, in build-check.
-set_up_tests() {
+# The same, with the benchmarks.
+set_up_benchmarks() {
     install_missing "${game_packages[@]}" "${test_packages[@]}"
+    cmake --preset release --log-level=WARNING -DQUILLO_BENCHMARKS=ON
     build release build
+}
+
+# All of that, and the tests in build-check.
+set_up_tests() {
+    set_up_benchmarks
     build check build-check
 }
