@@ -1,0 +1,215 @@
+// Walks through every screen in every language and checks its texts. To look at the screens as well:
+//
+//     QUILLO_SCREENSHOTS=/tmp/shots ./test -R content
+
+#include "core/Json.h"
+#include "menus/MenuLayer.h"
+#include "support/GameTest.h"
+#include "support/Playing.h"
+#include "versus/MGameCompletePopUp.h"
+#include "versus/MultiplayerHud.h"
+
+#include <filesystem>
+
+namespace quillo {
+namespace {
+
+struct Tour {
+    std::string_view language;
+    Size frame;
+
+    std::string name() const { return std::string(language) + formatText("_%.0fx%.0f", frame.width, frame.height); }
+};
+
+std::vector<Tour> allTours()
+{
+    std::vector<Tour> tours{{"ENGLISH", {540, 960}}, {"MALAYALAM", {540, 960}}};
+    for (const Language& language : Languages)
+        tours.push_back({language.key, DesignSize});
+    return tours;
+}
+
+Rect inkOnScreen(const Label& label)
+{
+    return label.getTransformToWorld().apply(label.getInkBox());
+}
+
+/// Boxes around ink may graze without the letters touching.
+bool overlap(const Rect& a, const Rect& b)
+{
+    constexpr float Graze = 3;
+    return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > Graze &&
+           std::min(a.top(), b.top()) - std::max(a.bottom(), b.bottom()) > Graze;
+}
+
+class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
+protected:
+    void SetUp() override
+    {
+        frameSize = GetParam().frame;
+        launchAsRegular([] {
+            store().setString(key::Language, GetParam().language);
+            store().setInt(key::Coins, 1250);
+            store().setInt(key::PlayerLevel, 12);
+            store().setInt(key::XPCount, 1200);
+            for (const char* mishap : {"OpponentNotAvailable", "OpponentLeavingCondition"})
+                store().setInt(mishap, 1000);
+        });
+    }
+
+    /// Checks the texts of the front-most pop-up or, without one, of the whole screen.
+    void inspect(const std::string& screen, bool popUpOnly = true)
+    {
+        SCOPED_TRACE(screen);
+        keepScreenshot(screen);
+        const std::vector<const Label*> texts = visibleTexts(popUpOnly ? find<PopUp>() : nullptr);
+        EXPECT_FALSE(texts.empty());
+
+        const Rect whole{{}, DesignSize};
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            const Rect ink = inkOnScreen(**text);
+            EXPECT_TRUE(whole.contains(ink.origin) && whole.contains({ink.right(), ink.top()}))
+                << (*text)->getString() << " is cut off";
+            for (auto other = texts.begin(); other != text; ++other) {
+                EXPECT_FALSE(overlap(ink, inkOnScreen(**other)))
+                    << (*text)->getString() << " overlaps " << (*other)->getString();
+            }
+        }
+    }
+
+    void inspectWhenOpen(PopUpType type, const std::string& screen, double animationSeconds)
+    {
+        ASSERT_TRUE(waitUntil([&] { return openPopUp() == type; })) << screen;
+        wait(animationSeconds);
+        inspect(screen);
+    }
+
+private:
+    /// Those that can be seen; a node that waits wholly off screen is not one of them.
+    std::vector<const Label*> visibleTexts(Node* under) const
+    {
+        std::vector<const Label*> texts;
+        for (const Label* label : findAll<Label>(under)) {
+            if (label->isShown() && label->getOpacity() > 0 && overlap(inkOnScreen(*label), {{}, DesignSize}))
+                texts.push_back(label);
+        }
+        return texts;
+    }
+
+    void keepScreenshot(const std::string& screen)
+    {
+        if (const char* top = std::getenv("QUILLO_SCREENSHOTS")) {
+            const std::filesystem::path folder = std::filesystem::path(top) / GetParam().name();
+            std::filesystem::create_directories(folder);
+            saveScreenshot(folder / (screen + ".png"));
+        }
+    }
+};
+
+TEST_P(ScreensTest, EveryTranslationHasItsGlyphs)
+{
+    json::Document table;
+    ASSERT_TRUE(json::parseAsset("LanguageData/LanguageData.json", table));
+    for (const auto& tag : table.GetObject())
+        EXPECT_EQ(systemLabel(translate(tag.name.GetString()), {})->countMissingGlyphs(), 0) << tag.name.GetString();
+}
+
+TEST_P(ScreensTest, TheMenuAndItsPopUps)
+{
+    using enum PopUpType;
+    inspect("menu");
+    store().setInt(key::PromotedMode, 1);
+    for (const auto& [type, screen] :
+         std::initializer_list<std::pair<PopUpType, const char*>>{{Achievement, "achievement"},
+                                                                  {BuyCoins, "shop"},
+                                                                  {Credits, "credits"},
+                                                                  {DailyBonus, "daily-bonus"},
+                                                                  {FreeCoins, "free-coins"},
+                                                                  {Exit, "exit"},
+                                                                  {Language, "language"},
+                                                                  {SideDrawer, "drawer"},
+                                                                  {MiniRoll, "prize-roll"},
+                                                                  {MorePuzzle, "more-puzzles"},
+                                                                  {NotEnoughCoins, "not-enough-coins"},
+                                                                  {Profile, "profile"},
+                                                                  {SavedGame, "cloud-restore"},
+                                                                  {Settings, "settings"},
+                                                                  {SignIn, "sign-in"},
+                                                                  {Skip, "skip"},
+                                                                  {Stats, "statistics"},
+                                                                  {DeepLink, "promotion"}}) {
+        open(type);
+        inspect(screen);
+        popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
+        wait(PopUpStage::SlideSeconds);
+    }
+
+    launch();
+    inspect("splash");
+}
+
+TEST_P(ScreensTest, TheCareer)
+{
+    me_iXPCount = 1329;
+    press(translate("Play"));
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    tapLetters(*this, {solutionOf(*this).front()});
+    wait(0.5);
+    inspect("career");
+
+    ASSERT_TRUE(solveByTaps(*this));
+    wait(2.4);
+    inspect("shutter");
+    inspectWhenOpen(PopUpType::LevelUp, "level-up", 7);
+}
+
+TEST_P(ScreensTest, TheChallengeAndTheSpecialSet)
+{
+    press(translate("Challenge"));
+    ASSERT_TRUE(solveByTaps(*this));
+    wait(8);
+    inspect("challenge");
+    inspectWhenOpen(PopUpType::Revive, "revive", 2);
+    inspectWhenOpen(PopUpType::RushComplete, "challenge-results", 4);
+
+    press("HomeIcon_Big.png");
+    wait(1.5);
+    find<MenuLayer>()->OnMessageAdsButtonPressed();
+    wait(3);
+    inspect("special");
+    open(PopUpType::SpecialComplete);
+    inspectWhenOpen(PopUpType::SpecialComplete, "special-complete", 7);
+}
+
+TEST_P(ScreensTest, TheVersusMode)
+{
+    press(translate("Multiplayer"));
+    wait(1);
+    inspect("stakes");
+    press("25");
+    ASSERT_TRUE(waitUntil([] { return storedCoins() < 1250; }));
+    wait(3);
+    inspect("matching");
+
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    press("tont.png");
+    wait(0.7);
+    inspect("taunts");
+    tap({20, 20});
+    find<MultiplayerHud>()->addOppoTonts(false);
+    wait(0.9);
+    inspect("match", false);
+
+    while (!find<MGameCompletePopUp>()) {
+        ASSERT_TRUE(solveByTaps(*this));
+        wait(1.05);
+    }
+    wait(6);
+    inspect("match-result");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ScreensTest, testing::ValuesIn(allTours()),
+                         [](const auto& tour) { return tour.param.name(); });
+
+} // namespace
+} // namespace quillo
