@@ -23,8 +23,10 @@ constexpr const char* JvmFlags[] = {
     "-Xms2m",
     "-Xmx32m",
     "-XX:-UsePerfData",
-    "-Xss8m", // The whole game, graphics driver included, runs on a Java thread.
-    "-Xrs",   // Leaves SIGINT and SIGTERM to the engine, which saves before it ends.
+    "-XX:+UnlockDiagnosticVMOptions",
+    "-XX:ArchiveRelocationMode=0", // Maps the JDK's class archive as it is; moving it takes a sixth of the JVM's start.
+    "-Xss8m",                      // The whole game, graphics driver included, runs on a Java thread.
+    "-Xrs",                        // Leaves SIGINT and SIGTERM to the engine, which saves before it ends.
     "--enable-native-access=ALL-UNNAMED",
 };
 
