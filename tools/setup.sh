@@ -43,7 +43,7 @@ install_missing() {
 
 # Takes a preset and its build folder.
 build() {
-    [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+    [[ $2/build.ninja -nt CMakePresets.json ]] || cmake --preset "$1" --log-level=WARNING
     cmake --build --preset "$1"
 }
 

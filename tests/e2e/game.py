@@ -12,7 +12,7 @@ from pathlib import Path
 
 from display import Display
 
-BUILD = Path(os.environ.get("QUILLO_BUILD", Path(__file__).resolve().parents[2] / "build"))
+BUILD = Path(__file__).resolve().parents[2] / "build"
 
 # Only a game that is stuck takes this long.
 PATIENCE_SECONDS = 120
