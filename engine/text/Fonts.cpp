@@ -22,8 +22,8 @@ PangoFontMap* makeFontMap()
     return pango_cairo_font_map_new();
 }
 
-/// Makes a font file known to the system's font matching, and gives its family; empty if it holds no font.
-std::string addFontFile(const std::string& path)
+/// Makes a font file known to the system's font matching, and gives what it holds; null if that is no font.
+FcPattern* addFontFile(const std::string& path)
 {
     const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
     const auto count = [] {
@@ -31,10 +31,9 @@ std::string addFontFile(const std::string& path)
         return added ? added->nfont : 0;
     };
     const int first = count();
-    FcChar8* family = nullptr;
-    if (FcConfigAppFontAddFile(nullptr, file) && count() > first)
-        FcPatternGetString(FcConfigGetFonts(nullptr, FcSetApplication)->fonts[first], FC_FAMILY, 0, &family);
-    return family ? reinterpret_cast<const char*>(family) : "";
+    if (!FcConfigAppFontAddFile(nullptr, file) || count() == first)
+        return nullptr;
+    return FcConfigGetFonts(nullptr, FcSetApplication)->fonts[first];
 }
 
 } // namespace
@@ -64,10 +63,10 @@ Owned<PangoLayout, g_object_unref> Fonts::makeLayout(const Font& font)
 {
     auto& description = m_descriptions[font.name];
     if (!description) {
-        const std::string family = familyOf(font);
-        description.reset(pango_font_description_new());
-        pango_font_description_set_family(
-            description.get(), (family.empty() ? FallbackFamilies : family + ',' + FallbackFamilies).c_str());
+        description.reset(describe(font));
+        const char* family = pango_font_description_get_family(description.get());
+        const std::string families = family ? std::string(family) + ',' + FallbackFamilies : FallbackFamilies;
+        pango_font_description_set_family(description.get(), families.c_str());
         pango_font_description_set_absolute_size(description.get(), Em * PANGO_SCALE);
     }
     Owned<PangoLayout, g_object_unref> layout(pango_layout_new(m_context.get()));
@@ -75,19 +74,20 @@ Owned<PangoLayout, g_object_unref> Fonts::makeLayout(const Font& font)
     return layout;
 }
 
-std::string Fonts::familyOf(const Font& font)
+PangoFontDescription* Fonts::describe(const Font& font)
 {
     const bool isFile = font.kind == Font::Kind::TrueType || font.name.ends_with(".ttf") || font.name.ends_with(".otf");
     if (!isFile)
-        return font.name;
+        return pango_font_description_from_string(font.name.c_str());
 
     const std::string path = files().assetPath(font.name);
-    std::string family = addFontFile(path);
-    if (family.empty())
+    FcPattern* face = addFontFile(path);
+    if (!face) {
         logError("Cannot load the font %s", path.c_str());
-    else
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_map.get()));
-    return family;
+        return pango_font_description_new();
+    }
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_map.get()));
+    return pango_fc_font_description_from_pattern(face, false);
 }
 
 const Outline& Fonts::glyph(PangoFont* face, PangoGlyph index)

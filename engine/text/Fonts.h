@@ -20,7 +20,7 @@ public:
 
     static Fonts& shared();
 
-    /// An empty layout in the font's family, with fallback. A missing font file is logged once.
+    /// An empty layout in the font, with fallback faces of the same weight. A missing font file is logged once.
     Owned<PangoLayout, g_object_unref> makeLayout(const Font& font);
     /// With the origin on the baseline and y running up. It lives as long as the program.
     const Outline& glyph(PangoFont* face, PangoGlyph index);
@@ -33,7 +33,8 @@ private:
 
     Fonts();
 
-    std::string familyOf(const Font& font);
+    /// The family and the weight; the caller frees it.
+    PangoFontDescription* describe(const Font& font);
     Outline trace(PangoFont* face, PangoGlyph index);
 
     Owned<PangoFontMap, g_object_unref> m_map;

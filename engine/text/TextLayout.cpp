@@ -19,20 +19,31 @@ bool isTall(const PangoItem& item)
     return script != G_UNICODE_SCRIPT_LATIN && script != G_UNICODE_SCRIPT_COMMON;
 }
 
+Owned<PangoAttrList, pango_attr_list_unref> attributesFor(std::string_view text)
+{
+    Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    // Blanks come from the main face: those of some fallback faces are too narrow to part two words.
+    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        PangoAttribute* mainFace = pango_attr_fallback_new(false);
+        mainFace->start_index = static_cast<guint>(at);
+        mainFace->end_index = mainFace->start_index + 1;
+        pango_attr_list_insert(attributes.get(), mainFace);
+    }
+    return attributes;
+}
+
 Owned<PangoLayout, g_object_unref> shape(std::string_view text, const Font& font, float wrapWidth)
 {
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
     Owned<PangoLayout, g_object_unref> layout = Fonts::shared().makeLayout(font);
     pango_layout_set_text(layout.get(), valid.get(), -1);
+    pango_layout_set_attributes(layout.get(), attributesFor(valid.get()).get());
     if (wrapWidth > 0) {
         constexpr float Widest = 1e9f;
         const float width = std::min(wrapWidth / font.size * Fonts::Em * PANGO_SCALE, Widest);
         pango_layout_set_width(layout.get(), static_cast<int>(width));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-
-        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-        pango_layout_set_attributes(layout.get(), attributes.get());
     }
     return layout;
 }

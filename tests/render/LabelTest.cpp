@@ -23,7 +23,7 @@ Size sizeOf(std::string_view text, float fontSize = 30, Size box = {})
 TEST_F(LabelTest, BoxesGiveTheContentSize)
 {
     const Size line = sizeOf("one two three");
-    EXPECT_NEAR(line.width, 181.8, 0.5);
+    EXPECT_NEAR(line.width, 195.0, 0.5);
     EXPECT_NEAR(line.height, 34.5, 0.1);
     EXPECT_EQ(sizeOf("one two three", 30, {0, 420}), Size(line.width, 420));
     EXPECT_EQ(sizeOf("one two three", 30, {130, 420}), Size(130, 420));
@@ -139,7 +139,8 @@ TEST_F(LabelTest, EveryLanguageIsSetInItsSansFaceWithJoinedConjuncts)
 TEST_F(LabelTest, AMissingFontAndInvalidTextAreLoggedAndStillShown)
 {
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(make<Label>("one", Font::trueType("Fonts/absent.ttf", 30))->getContentSize(), sizeOf("one"));
+        EXPECT_EQ(make<Label>("one", Font::trueType("Fonts/absent.ttf", 30))->getContentSize(),
+                  make<Label>("one", Font::system("Liberation Sans", 30))->getContentSize());
 
     Label* label = scene->addChild(make<Label>("one\xE0\xA4 two\xFF", arial(30)), {.at = {384, 512}});
     label->shrinkToFit({140, 0});
