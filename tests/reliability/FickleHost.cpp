@@ -88,7 +88,7 @@ void FickleHost::sellCoins(const std::string& request)
 void FickleHost::setSignedIn(bool signedIn)
 {
     m_script.answers["isPlayServiceLoggedIn"] = signedIn;
-    m_script.answers["getProfileName"] = std::string(signedIn ? "Asha" : "Guest");
+    m_script.answers["getProfileName"] = std::string(signedIn ? "Asha" : "");
     signedIn ? host().OnLogInSuccess() : host().OnLogOutSuccess();
 }
 

@@ -39,6 +39,7 @@ const Monkey::Event Monkey::Events[] = {
     {"jump the clock",    &Monkey::jumpClock,        {  5,   2,   5,  10}},
     {"change connection", &Monkey::changeConnection, { 10,   3,  10,  20}},
     {"go to the menu",    &Monkey::goToMenu,         { 15,   3,  10,  15}},
+    {"start a match",     &Monkey::startMatch,       {  3,   8,   3,  15}},
     {"relaunch",          &Monkey::relaunch,         {  4,   1,   4,   4}},
     {"reinstall",         &Monkey::reinstall,        {  2,   1,   1,   1}},
 };
@@ -101,9 +102,9 @@ void Monkey::goToMenu()
         // Some pop-ups leave only by a button; a timed mode is given up by two presses of the back key.
         if (tries % 4 == 3 && !screen.popUps.empty() && !screen.name().ends_with("ExitPopUp")) {
             pressButton();
-        } else if (screen.hasBoard || !screen.popUps.empty()) {
+        } else if (screen.board || !screen.popUps.empty()) {
             m_game.pressBack();
-            if (screen.hasBoard && screen.popUps.empty())
+            if (screen.board && screen.popUps.empty())
                 m_game.pressBack();
         }
         pass(Second + Second / 10);
@@ -119,7 +120,7 @@ Vec2 Monkey::anyPoint()
 void Monkey::play()
 {
     const Screen screen;
-    if (!screen.hasBoard || !screen.popUps.empty())
+    if (!screen.board || !screen.popUps.empty())
         return pressButton();
     if (!waitUntilPlayable(m_game, 0))
         return pass(Second / 3);
@@ -231,7 +232,18 @@ void Monkey::jumpClock()
 
 void Monkey::changeConnection()
 {
-    m_host.setOnline(!m_dice.oneIn(5));
+    m_host.setOnline(!m_dice.oneIn(8));
+}
+
+/// The way through the lobby is too long to be found often by chance.
+void Monkey::startMatch()
+{
+    goToMenu();
+    m_game.tryPress("MultiPlayerIcon.png");
+    pass(Second);
+    if (const Label* lowestFee = m_game.findLabel("25"))
+        m_game.tap(*lowestFee);
+    pass(m_dice.between(3, 12) * Second);
 }
 
 void Monkey::relaunch()

@@ -52,13 +52,14 @@ private:
     void pause();
     void jumpClock();
     void changeConnection();
+    void startMatch();
     void relaunch();
     void reinstall();
 
     TestGame m_game;
     Dice m_dice;
     FickleHost m_host;
-    Watchdog m_watchdog;
+    Watchdog m_watchdog{m_game};
     Mood m_mood = Curious;
     std::optional<Vec2> m_finger; ///< Where it is held down.
     bool m_inBackground = false;

@@ -1,6 +1,7 @@
 #include "reliability/Screen.h"
 
 #include "board/GameLayer.h"
+#include "board/ShutterAnimation.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Layout.h"
 #include "core/ui/PlayerBadge.h"
@@ -23,6 +24,11 @@ std::string classOf(const Node& node)
     return qualified.substr(qualified.rfind(':') + 1);
 }
 
+bool isOnScreen(const Node& node)
+{
+    return Rect{{}, DesignSize}.contains(screenCentreOf(node));
+}
+
 } // namespace
 
 Screen::Screen()
@@ -38,10 +44,9 @@ std::string Screen::name() const
     return name;
 }
 
-bool Screen::isIdleMenu() const
+bool Screen::isBareMenu() const
 {
-    return dynamic_cast<MenuScene*>(director().getRunningScene()) && !director().isChangingScene() && popUps.empty() &&
-           liveButtons.size() == buttons.size();
+    return dynamic_cast<MenuScene*>(director().getRunningScene()) && !director().isChangingScene() && popUps.empty();
 }
 
 void Screen::lookAt(const Node& node, bool inPopUp)
@@ -59,7 +64,9 @@ void Screen::lookAt(const Node& node, bool inPopUp)
     } else if (typeid(node) == typeid(TextField)) {
         textField = &node;
     } else if (typeid(node) == typeid(GameLayer)) {
-        hasBoard = true;
+        board = static_cast<const GameLayer*>(&node);
+    } else if (typeid(node) == typeid(ShutterAnimation)) {
+        shutterIsDown = isOnScreen(*node.getChildren().front());
     } else if (typeid(node) == typeid(CoinCounter)) {
         balance = dynamic_cast<const Label*>(node.getChildren().back().get());
     }
@@ -69,7 +76,7 @@ void Screen::lookAt(const Node& node, bool inPopUp)
 
 void Screen::noteButton(const MenuItem& button, bool inPopUp)
 {
-    if (!Rect{{}, DesignSize}.contains(screenCentreOf(button)))
+    if (!isOnScreen(button))
         return;
     buttons.push_back(&button);
     const auto* menu = dynamic_cast<const Menu*>(button.getParent());

@@ -7,6 +7,7 @@
 
 namespace quillo {
 
+class GameLayer;
 class PopUp;
 
 /// One look at the running scene. Its pointers hold until the next step.
@@ -16,8 +17,10 @@ public:
 
     /// The classes of the scene and its pop-ups: "MenuScene / SettingPopUp".
     std::string name() const;
-    /// The main menu with nothing over it, and its buttons on.
-    bool isIdleMenu() const;
+    /// The main menu with nothing over it.
+    bool isBareMenu() const;
+    /// That, with all of its buttons on.
+    bool isIdleMenu() const { return isBareMenu() && liveButtons.size() == buttons.size(); }
 
     std::vector<const PopUp*> popUps;
     /// All that are shown within the design area, and those of them that are switched on.
@@ -27,7 +30,8 @@ public:
     int liveScreenButtons = 0;
     const Node* textField = nullptr;
     const Label* balance = nullptr;
-    bool hasBoard = false;
+    const GameLayer* board = nullptr;
+    bool shutterIsDown = false;
 
 private:
     void lookAt(const Node& node, bool inPopUp);

@@ -1,5 +1,7 @@
 #include "reliability/Watchdog.h"
 
+#include "board/GameLayer.h"
+#include "board/LevelManager.h"
 #include "core/ui/Kit.h"
 #include "engine/base/Log.h"
 #include "reliability/Screen.h"
@@ -9,7 +11,7 @@
 
 namespace quillo {
 
-Watchdog::Watchdog()
+Watchdog::Watchdog(const TestGame& game) : m_game(game)
 {
     setLogSink([](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error)
@@ -26,7 +28,7 @@ void Watchdog::inspect(const Screen& screen, bool hostOwesAnswer)
 {
     const int coins = store().getInt(key::Coins);
     const bool covered = !screen.popUps.empty();
-    const bool playing = gameState() == eGameState::Playing;
+    const bool playing = screen.board && gameState() == eGameState::Playing;
 
     forbid(screen, "a negative balance", coins < 0);
     forbid(screen, "a balance in memory that is not the stored one", screen.balance && me_iCoinCount != coins);
@@ -34,8 +36,19 @@ void Watchdog::inspect(const Screen& screen, bool hostOwesAnswer)
            screen.balance && !covered && screen.balance->getString() != std::to_string(coins), 1);
     forbid(screen, "two pop-ups at once", screen.popUps.size() > 1);
     forbid(screen, "a button that is on under a pop-up", covered && screen.liveScreenButtons > 0, 1);
-    forbid(screen, "play that goes on under a pop-up", covered && screen.hasBoard && playing, 1);
-    forbid(screen, "a board that stays paused", screen.hasBoard && !covered && !playing && !hostOwesAnswer, 15);
+    forbid(screen, "play that goes on out of sight", playing && (covered || screen.shutterIsDown), 1);
+    forbid(screen, "a board that takes no letter", playing && screen.board->getLevelManager()->isAnswerLocked(), 2);
+    // A match has only the taunt button, which the opponent's point switches off.
+    forbid(screen, "a board whose buttons are off",
+           playing && screen.liveButtons.empty() && me_eGameMode != GAME_MULTIPLAYER, 2);
+    forbid(screen, "a board that stays paused", screen.board && !covered && !playing && !hostOwesAnswer, 20);
+    forbid(screen, "a pop-up whose buttons stay off", covered && screen.liveButtons.empty() && !hostOwesAnswer, 15);
+    forbid(screen, "a menu whose buttons stay off", screen.isBareMenu() && !screen.isIdleMenu() && !hostOwesAnswer, 5);
+    forbid(screen, "a back key that stays dead", !me_IsBack && !hostOwesAnswer, 1);
+
+    const RecordingAudio& sounds = m_game.platform->sounds;
+    forbid(screen, "a clock that ticks on in the menu",
+           screen.isBareMenu() && !(sounds.music.empty() && sounds.looping.empty()), 1);
 }
 
 void Watchdog::forbid(const Screen& screen, const char* fault, bool present, double graceSeconds)
