@@ -37,6 +37,24 @@ TEST_F(SkipOfferTest, ClosingDuringAVideoResumesThePuzzleAndSkipsNothing)
     EXPECT_EQ(me_iLevelEnglish, 1);
 }
 
+TEST_F(SkipOfferTest, AnAnswerThatOutlivesTheOfferLeavesTheNextPuzzleAlone)
+{
+    launchAsRegular();
+    enterCareer();
+    open(PopUpType::Skip);
+    press("Watch Video");
+    press(image::Close);
+    ASSERT_TRUE(solveByTaps(*this));
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    const int coins = storedCoins();
+
+    open(PopUpType::Profile);
+    host().OnVideoAdsSuccess();
+    step();
+    EXPECT_EQ(gameState(), eGameState::Paused);
+    EXPECT_EQ(storedCoins(), coins);
+}
+
 TEST_F(LevelUpTest, TheOldLevelGivesWayToTheNewAndOnlyNextLeaves)
 {
     launchAsRegular();

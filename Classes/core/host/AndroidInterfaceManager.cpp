@@ -26,20 +26,6 @@ void endHostWait()
     me_IsBack = true;
 }
 
-/// The host answers the Facebook and WhatsApp shares like a video; the flags tell which of the three it was.
-void routeVideoResult(bool succeeded)
-{
-    if (me_bIsFBShare)
-        dispatchEvent(succeeded ? event::FBSuccess : event::FBFailed);
-    else if (me_bIsWhatsAppShare)
-        dispatchEvent(succeeded ? event::WhatsAppSuccess : event::WhatsAppFailed);
-    else if (me_bIsVideoAds)
-        raisePolledFlag(succeeded ? me_bVideoAdsSucceed : me_bVideoAdsFailed);
-    else
-        dispatchEvent(succeeded ? event::VideoAdsSucceed : event::VideoAdsFailed);
-    endHostWait();
-}
-
 void routePromotionResult(bool succeeded)
 {
     me_bIsPromotionOfferEarn = true;
@@ -55,6 +41,38 @@ void routeOfferResult(bool succeeded)
 }
 
 } // namespace
+
+void AndroidInterfaceManager::ShareScreenShot(ShareType kind, Text text)
+{
+    if (kind == ShareType::WhatsApp || kind == ShareType::Facebook)
+        ++m_iAnswersOwedToListeners;
+    jni().shareScreenShotJNI(static_cast<int>(kind), text);
+}
+
+void AndroidInterfaceManager::ShowAdvertisement(AdvertisementType kind)
+{
+    if (kind == AdvertisementType::RewardedVideo && !me_bIsVideoAds)
+        ++m_iAnswersOwedToListeners;
+    jni().showInterstitialJNI(static_cast<int>(kind));
+}
+
+/// The host answers the Facebook and WhatsApp shares like a video; the flags tell which of the three it was.
+void AndroidInterfaceManager::routeVideoResult(bool succeeded)
+{
+    const bool owedToListener = m_iAnswersOwedToListeners > 0;
+    if (owedToListener)
+        --m_iAnswersOwedToListeners;
+
+    if (me_bIsFBShare)
+        dispatchEvent(succeeded ? event::FBSuccess : event::FBFailed);
+    else if (me_bIsWhatsAppShare)
+        dispatchEvent(succeeded ? event::WhatsAppSuccess : event::WhatsAppFailed);
+    else if (me_bIsVideoAds && !owedToListener)
+        raisePolledFlag(succeeded ? me_bVideoAdsSucceed : me_bVideoAdsFailed);
+    else
+        dispatchEvent(succeeded ? event::VideoAdsSucceed : event::VideoAdsFailed);
+    endHostWait();
+}
 
 void AndroidInterfaceManager::OnInAppSuccess(Text code)
 {

@@ -29,7 +29,7 @@ public:
     void SendGifts() override { jni().sendGiftsJNI(); }
     void RequestGifts() override { jni().requestGiftsJNI(); }
     void ShareOnTwitter() override { jni().shareTwitterJNI(); }
-    void ShareScreenShot(ShareType kind, Text text) override { jni().shareScreenShotJNI(static_cast<int>(kind), text); }
+    void ShareScreenShot(ShareType kind, Text text) override;
     void ShowToastMessage(Text text) override { jni().showToastMessageJNI(text); }
     void ShowInbox() override { jni().showInboxJNI(); }
     void ShowCrossPromotionOffer() override { jni().showCrossPromotionOfferJNI(); }
@@ -41,7 +41,7 @@ public:
     void DailyBonusStarted(int hours) override { jni().dailyBonusStartedJNI(hours); }
     void SubmitLevel(int level) override { jni().submitLevelJNI(level); }
     void SubmitScore(int board, int score) override { jni().submitScoreJNI(board, score); }
-    void ShowAdvertisement(AdvertisementType kind) override { jni().showInterstitialJNI(static_cast<int>(kind)); }
+    void ShowAdvertisement(AdvertisementType kind) override;
     void UnlockAchievement(int number) override { jni().unlockAchievementJNI(number); }
     void ExitGame() override { jni().exitGameJNI(); }
     void OnInAppMiniRoll() override { jni().inappMiniRollJNI(); }
@@ -94,6 +94,11 @@ public:
 
 private:
     static JNIGameInterface& jni() { return *JNIGameInterface::sharedInapp(); }
+    void routeVideoResult(bool succeeded);
+
+    /// Video and share answers that listening pop-ups have asked for. One that outlives its pop-up must not reach a
+    /// screen that has begun to poll since, which would pay for it and resume play under whatever is up.
+    int m_iAnswersOwedToListeners = 0;
 };
 
 } // namespace quillo
