@@ -24,8 +24,8 @@ PUZZLE_COUNTS = {
     "Punjabi": 3000,
 }
 PUZZLES_PER_FILE = 500
-# The last question window of the challenge and versus modes ends this far past a language's count.
-QUESTION_OVERRUN = 5
+# The game reads no seventh file: its puzzle 3000 is puzzle 2500 once more.
+MOST_ENTRIES = 6 * PUZZLES_PER_FILE
 LETTERS_PER_WORD = 4
 OPPONENT_NAMES = 100
 ESCAPES = {"\\n": "\n", "\\s": " "}
@@ -70,7 +70,8 @@ def read_puzzles(language):
         for word in words[1:]:
             if sorted(word.split(",")) != tiles:
                 raise SourceError(path, f"'{word}' is not an anagram of '{words[0]}'", number)
-        puzzles.append({"Words": words})
+        # On a tile, a small "l" looks like an "I". The Indian scripts have no capitals and stay as they are.
+        puzzles.append({"Words": [word.upper() for word in words]})
     if not puzzles:
         raise SourceError(path, "holds no puzzle")
     return puzzles
@@ -79,7 +80,7 @@ def read_puzzles(language):
 def level_files(language, count):
     """Puzzle k is line k of the list, which starts again when it runs out. Puzzle 0, a fallback, repeats puzzle 1."""
     puzzles = read_puzzles(language)
-    entries = [puzzles[0]] + [puzzles[index % len(puzzles)] for index in range(count + QUESTION_OVERRUN)]
+    entries = [puzzles[0]] + [puzzles[index % len(puzzles)] for index in range(min(count, MOST_ENTRIES - 1))]
     return {
         f"LevelData/F_{language}_{number}.json": compact(entries[start:start + PUZZLES_PER_FILE])
         for number, start in enumerate(range(0, len(entries), PUZZLES_PER_FILE), 1)

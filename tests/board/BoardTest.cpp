@@ -17,7 +17,7 @@ void BoardTest::startCareer(const Callback& prepare)
 
 void BoardTest::startOn(const std::string& words, const Callback& prepare)
 {
-    replaceAsset("LevelData/F_English_1.json", R"([{}, {"Words": [)" + words + R"(]}, {"Words": ["n,e,x,t"]}])");
+    replaceAsset("LevelData/F_English_1.json", R"([{}, {"Words": [)" + words + R"(]}, {"Words": ["N,E,X,T"]}])");
     startCareer(prepare);
 }
 

@@ -15,7 +15,7 @@ protected:
 
     /// Launches as a regular player, presses Play, and waits for play to start.
     void startCareer(const Callback& prepare = {});
-    /// Starts the career on a puzzle with these words, given as in a level file: R"("b,o,o,k")".
+    /// Starts the career on a puzzle with these words, given as in a level file: R"("B,O,O,K")".
     void startOn(const std::string& words, const Callback& prepare = {});
     /// Builds the coming career puzzle at once, without ending this one.
     void reloadBoard();

@@ -86,11 +86,11 @@ TEST_F(CareerTest, FreeHintsGoFirstThenCoinsThenTheOffer)
     EXPECT_EQ(storedCoins(), 0);
     pressHint();
     EXPECT_EQ(openPopUp(), PopUpType::NotEnoughCoins);
-    EXPECT_EQ(row(), "pl__");
+    EXPECT_EQ(row(), "PL__");
 
     settle();
-    tapLetters(*this, {"a"});
-    EXPECT_EQ(row(), "pl__");
+    tapLetters(*this, {"A"});
+    EXPECT_EQ(row(), "PL__");
     creditCoins(70);
     EXPECT_TRUE(findLabel("70", &hud()));
 }
@@ -113,14 +113,14 @@ TEST_F(CareerTest, TheHostsOfferHoldsPlayUntilItIsAnswered)
 TEST_F(CareerTest, APaidSkipCannotBeDisturbedAndEarnsNothing)
 {
     startCareer(with(key::Coins, 300));
-    tapLetters(*this, {"y"});
+    tapLetters(*this, {"Y"});
     pressSkip();
     pressHint();
     pressSkip();
     tapSlot(0);
     press(image::RoundAvatarPlate);
     pressBack();
-    EXPECT_EQ(row(), "play");
+    EXPECT_EQ(row(), "PLAY");
     EXPECT_EQ(openPopUp(), PopUpType::None);
 
     waitForNextBoard();
@@ -206,7 +206,7 @@ TEST_F(CareerTest, TheHiddenShareButtonPausesTheOthersForAMoment)
     EXPECT_EQ(script.count("shareScreenShot 2"), 1);
     wait(0.25);
     pressHint();
-    EXPECT_EQ(row(), "p___");
+    EXPECT_EQ(row(), "P___");
 }
 
 } // namespace

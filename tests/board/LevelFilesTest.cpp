@@ -129,7 +129,7 @@ TEST_F(LevelFilesTest, EveryLanguagePlaysItsLastPuzzleAndWrapsToItsFirst)
     }
 }
 
-TEST_F(LevelFilesTest, EveryLetterOfEveryLanguageSitsInsideItsTile)
+TEST_F(LevelFilesTest, EveryLetterOfEveryLanguageHasItsGlyphsAndSitsInsideItsTile)
 {
     launchAsRegular();
     std::set<std::string> letters;
@@ -145,11 +145,15 @@ TEST_F(LevelFilesTest, EveryLetterOfEveryLanguageSitsInsideItsTile)
     for (const std::string& letter : letters) {
         slot->setAnswerTileLetter(letter, 1);
         const Size inSlot = slot->getLetterLabel()->getInkBox().size;
-        const Size onTile = make<OptionsObject>(letter, 1)->getLetterLabel()->getInkBox().size;
+        const auto tile = make<OptionsObject>(letter, 1);
+        const Size onTile = tile->getLetterLabel()->getInkBox().size;
         EXPECT_LE(std::max(inSlot.width, inSlot.height), 82) << letter;
         EXPECT_LE(onTile.width + onTile.height, 220) << letter;
         EXPECT_EQ(slot->getLetterLabel()->countMissingGlyphs(), 0) << letter;
+        EXPECT_EQ(tile->getLetterLabel()->countMissingGlyphs(), 0) << letter;
     }
+    const char* const unassigned = "\u0984";
+    EXPECT_GT(make<OptionsObject>(unassigned, 1)->getLetterLabel()->countMissingGlyphs(), 0);
 }
 
 } // namespace

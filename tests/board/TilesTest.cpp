@@ -9,7 +9,7 @@
 namespace quillo {
 namespace {
 
-constexpr const char* Team = R"("t,e,a,m", "m,e,a,t", "ma,te")";
+constexpr const char* Team = R"("T,E,A,M", "M,E,A,T", "MA,TE")";
 
 class TilesTest : public BoardTest {
 protected:
@@ -35,20 +35,20 @@ protected:
 TEST_F(TilesTest, LettersGoToTheFirstGapAndComeBackByTheirSlotOrTheirTile)
 {
     startOn(Team);
-    const Vec2 tileOfA = tilesSpelling(*this, {"a"}).front();
-    tapLetters(*this, {"m", "a", "e"});
+    const Vec2 tileOfA = tilesSpelling(*this, {"A"}).front();
+    tapLetters(*this, {"M", "A", "E"});
     tapSlot(0);
-    EXPECT_EQ(row(), "_ae_");
+    EXPECT_EQ(row(), "_AE_");
     tap(tileOfA);
-    EXPECT_EQ(row(), "__e_");
-    tapLetters(*this, {"a", "m"});
-    EXPECT_EQ(row(), "ame_");
+    EXPECT_EQ(row(), "__E_");
+    tapLetters(*this, {"A", "M"});
+    EXPECT_EQ(row(), "AME_");
     EXPECT_EQ(level().getAttemptsCount(), 5);
 }
 
 TEST_F(TilesTest, EveryListedWordIsRightHoweverItIsSplit)
 {
-    for (const std::vector<std::string>& word : {std::vector<std::string>{"m", "e", "a", "t"}, {"m", "a", "t", "e"}}) {
+    for (const std::vector<std::string>& word : {std::vector<std::string>{"M", "E", "A", "T"}, {"M", "A", "T", "E"}}) {
         startOn(Team, with("LEVEL_ENGLISH", 1));
         tapLetters(*this, word);
         EXPECT_EQ(gameState(), eGameState::Answered) << row();
@@ -59,19 +59,19 @@ TEST_F(TilesTest, AWrongAnswerHoldsTheBoardForHalfASecondAndKeepsOnlyHints)
 {
     startOn(Team);
     pressHint();
-    tapLetters(*this, {"m", "a", "e"});
+    tapLetters(*this, {"M", "A", "E"});
     EXPECT_EQ(timesPlayed(sound::WrongAnswer), 1);
 
     tapSlot(1);
     pressHint();
     pressSkip();
-    EXPECT_EQ(row(), "tmae");
+    EXPECT_EQ(row(), "TMAE");
     EXPECT_EQ(storedCoins(), 75);
 
     wait(0.5);
-    EXPECT_EQ(row(), "t___");
+    EXPECT_EQ(row(), "T___");
     tapSlot(0);
-    EXPECT_EQ(row(), "t___");
+    EXPECT_EQ(row(), "T___");
     ASSERT_TRUE(solveByTaps(*this));
     EXPECT_EQ(gameState(), eGameState::Answered);
 }
@@ -132,30 +132,30 @@ TEST_F(TilesTest, OnlyAQuickDoubleTapAwayFromTheTilesClearsTheRow)
 {
     startOn(Team);
     pressHint();
-    tapLetters(*this, {"a", "m"});
+    tapLetters(*this, {"A", "M"});
 
     doubleTap({384, 356});
     tap(BareCorner);
     step(20);
     tap(BareCorner);
-    EXPECT_EQ(row(), "tam_");
+    EXPECT_EQ(row(), "TAM_");
     tap(BareCorner);
-    EXPECT_EQ(row(), "t___");
+    EXPECT_EQ(row(), "T___");
 }
 
 TEST_F(TilesTest, AHintTakesOverTheTileOfAMisplacedLetter)
 {
     startOn(Team);
-    tapLetters(*this, {"a", "m", "t"});
+    tapLetters(*this, {"A", "M", "T"});
     tapSlot(0);
     pressHint();
-    EXPECT_EQ(row(), "tm__");
+    EXPECT_EQ(row(), "TM__");
     EXPECT_EQ(count<OptionsObject>(&OptionsObject::IsTouched), 2);
 }
 
 TEST_F(TilesTest, NoOrderOfMovesLeavesAWordWithRepeatedLettersUnsolvable)
 {
-    for (const char* word : {R"("b,o,o,k")", R"("n,o,o,n")", R"("e,p,e,e")"}) {
+    for (const char* word : {R"("B,O,O,K")", R"("N,O,O,N")", R"("E,P,E,E")"}) {
         startOn(word, with(key::FreeHintCount, 1000));
         for (int round = 0; round < 25; ++round) {
             for (int move = 0; move < 14 && gameState() == eGameState::Playing; ++move) {

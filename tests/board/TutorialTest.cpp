@@ -16,7 +16,7 @@ TEST_F(TutorialTest, TheClueWaitsForATouchOnceItIsIn)
     wait(3);
     EXPECT_EQ(screenCentreOf(*findLabel(translate("TapContinue"))), DesignCentre);
 
-    tapLetters(*this, {"p", "l"});
+    tapLetters(*this, {"P", "L"});
     wait(0.7);
     EXPECT_FALSE(find<Tutorial>());
     EXPECT_FALSE(store().getBool(key::TutorialClue));
@@ -37,7 +37,7 @@ TEST_F(TutorialTest, TheHintOverlayEndsInOneHint)
     pressHint();
     EXPECT_EQ(row(), "____");
     wait(0.6);
-    EXPECT_EQ(row(), "p___");
+    EXPECT_EQ(row(), "P___");
     EXPECT_FALSE(store().getBool(key::TutorialHint));
 }
 

@@ -28,8 +28,6 @@ LANGUAGES = {
     "Odia": (3000, "ORIYA"),
     "Punjabi": (3000, "GURMUKHI"),
 }
-# The challenge and versus modes ask for puzzles up to this far past a language's count.
-QUESTION_OVERRUN = 5
 # The word sources keep their Latin names in every language.
 TAGS_WITH_LATIN_NAMES = {"SpecialThanks"}
 # These live in the player's folder.
@@ -68,6 +66,8 @@ def puzzle_fault(words, script):
         return "has a tile that starts with a mark or a sign"
     if scripts_of(words[0]) != {script}:
         return "is in another script"
+    if words[0] != words[0].upper():
+        return "is not in capitals"
     if any(sorted(word.split(",")) != sorted(tiles) for word in words):
         return "lists a word that cannot be laid from its tiles"
     return None
@@ -87,7 +87,7 @@ class BuiltData(unittest.TestCase):
         faults = []
         for language, (count, script) in LANGUAGES.items():
             files = {}
-            for number in range(count + QUESTION_OVERRUN + 1):
+            for number in range(count + 1):
                 name = f"LevelData/F_{language}_{6 if number == 3000 else number // 500 + 1}.json"
                 if name not in files:
                     files[name] = self.load(name)
