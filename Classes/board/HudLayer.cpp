@@ -161,7 +161,7 @@ void HudLayer::LoadOtherPopUp(std::string_view name)
     if (name == result::Inbox)
         host().ShowInbox();
     else if (name == result::Leaderboard)
-        host().ShowLeaderboard(0);
+        host().ShowLeaderboard(CareerLeaderboard);
     else if (std::ranges::find(PopUpsByName, type) != PopUpsByName.end())
         openPopUp(type);
 }

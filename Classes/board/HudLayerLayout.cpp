@@ -53,7 +53,7 @@ void HudLayer::buildHintAndSkip()
     m_pSkipButton = m_pMenu->addChild(
         CMenuItemImage::create(plate.normal, plate.selected, method(this, &HudLayer::OnSkipLevelButtonPressed)),
         {.at = fromTop(420.2, ButtonRowY), .scale = upright()});
-    m_pSkipButton->addCustomChild(make<Sprite>("SkipIcon.png"),
+    m_pSkipButton->addCustomChild(make<Sprite>(image::SkipIcon),
                                   {.at = {38, 13}, .anchor = edge::Bottom, .scale = 0.8, .z = 2});
     addPriceTag(*m_pSkipButton, translate("Skip"), SkipPrice);
 }
@@ -69,7 +69,7 @@ void HudLayer::buildHiddenButtons()
     m_pTicketBadge = freeCoins->addCustomChild(make<TicketBadge>(1, freeCoinTickets()),
                                                {.at = {size.width - 20, size.height - 20}, .z = 1});
 
-    m_pMenu->addChild(makeSquareButton("Share_Icon.png", method(this, &HudLayer::OnShareButtonPressed)),
+    m_pMenu->addChild(makeSquareButton(image::ShareIcon, method(this, &HudLayer::OnShareButtonPressed)),
                       {.at = fromTop(689.1, 840), .scale = upright(), .visible = false});
     m_pClearButton = m_pMenu->addChild(makeSquareButton("ClearIcon.png", method(this, &HudLayer::OnClearButtonPressed)),
                                        {.at = fromTop(689.1, 750), .scale = upright(ClearButtonScale)});

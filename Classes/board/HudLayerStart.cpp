@@ -39,7 +39,7 @@ void showInterstitialOrRatePrompt()
 
     if (interstitialDue) {
         host().ShowAdvertisement(AdvertisementType::Interstitial);
-        host().PostAnalyticsEvents("Conversion", "FullScreenAds", "OnGamePlay", 0);
+        postConversion("FullScreenAds", "OnGamePlay");
     } else if (store().getInt(key::RatedCount) > PuzzlesBeforeRatePrompt && claimOnce(key::RatePromptShown)) {
         askForRating(RateAppType::Automatic);
     }

@@ -1,12 +1,11 @@
 #include "board/TimedModes.h"
 
 #include "core/Globals.h"
+#include "core/HostRequests.h"
 #include "core/Sounds.h"
 #include "core/StoreKeys.h"
 #include "engine/base/Format.h"
 #include "engine/storage/Store.h"
-
-#include <algorithm>
 
 namespace quillo {
 
@@ -41,7 +40,7 @@ void countFinishedSession()
 {
     store().setBool(key::GaugeStarted, false);
     store().setFloat(key::GaugeBonus, 0);
-    store().setInt(key::InterstitialCount, std::min(store().getInt(key::InterstitialCount), 1) + 1);
+    countTowardsInterstitial();
     store().setInt(key::TotalSessionPlayed, ++me_iTotalSessionPlayed);
     store().flush();
 

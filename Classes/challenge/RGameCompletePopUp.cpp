@@ -3,7 +3,6 @@
 #include "board/TimedModes.h"
 #include "core/ui/CoinFlyUp.h"
 #include "core/ui/Kit.h"
-#include "engine/input/Events.h"
 #include "progress/AchievementManager.h"
 #include "progress/SessionManager.h"
 #include "progress/StatsManager.h"
@@ -126,7 +125,7 @@ void RGameCompletePopUp::OnEarnCoinButtonPressed()
     m_videoOut = true;
     setWaitingForHost(true);
     playClickSound();
-    host().PostAnalyticsEvents("Conversion", "VideoAd", "OnChallengeComplete", 0);
+    postConversion("VideoAd", "OnChallengeComplete");
     me_IsBack = false;
     host().ShowAdvertisement(AdvertisementType::RewardedVideo);
 }
@@ -135,15 +134,14 @@ void RGameCompletePopUp::OnVideoAdsSucceed()
 {
     if (!std::exchange(m_videoOut, false))
         return;
-    host().PostAnalyticsEvents("Conversion", "VideoAd", "Success", 0);
+    postConversion("VideoAd", "Success");
     me_IsBack = true;
 
     const int bonus = 2 * m_run.coins; // The run's own coins are banked already.
     logInfo("\n EarnCoin =%d \n", m_run.coins);
     m_run.coins += bonus;
     logInfo("\n EarnCoin =%d \n", m_run.coins);
-    addCoins(bonus);
-    dispatchEvent(event::UpdateCoins);
+    addCoinsAndNotify(bonus);
     achievements().post(AchievementEvent::CCoins, bonus);
 
     doCoinAddUpAnimation(*this, toLocal(Vec2{215, 570}), bonus);
@@ -168,7 +166,7 @@ void RGameCompletePopUp::OnVideoAdsFailed()
 {
     if (!std::exchange(m_videoOut, false))
         return;
-    host().PostAnalyticsEvents("Conversion", "VideoAd", "Failed", 0);
+    postConversion("VideoAd", "Failed");
     me_IsBack = true;
     setWaitingForHost(false);
 }

@@ -75,7 +75,7 @@ void RGameCompletePopUp::AddDataBgWithValue(float y, const std::string& text, co
 
 void RGameCompletePopUp::buildButtons()
 {
-    addIconButton(0, m_run.isNewBest() ? "Share_Icon.png" : "Leaderboard_Icon.png",
+    addIconButton(0, m_run.isNewBest() ? image::ShareIcon : image::LeaderboardIcon,
                   method(this, &RGameCompletePopUp::OnLeaderboardButtonPressed));
     addEarnButton(1);
     addIconButton(2, "HomeIcon_Big.png", [this](MenuItem&) { closeWith(result::Home); });

@@ -63,7 +63,7 @@ void RevivePopUp::buildButtons()
     auto* video = addButton(makeWideButton(method(this, &RevivePopUp::OnWatchVideoButtonPressed)), {.at = {384, 196}});
     video->addCustomChild(systemLabel(translate("WatchVideo"), {.wrap = 230, .fit = {230, 80}}),
                           {.at = face + Vec2{35, 0}, .z = 2});
-    video->addCustomChild(make<Sprite>("Watch_video-new.png"), {.at = {100, face.y}, .scale = 0.75, .z = 2});
+    video->addCustomChild(make<Sprite>(image::VideoIcon), {.at = {100, face.y}, .scale = 0.75, .z = 2});
 }
 
 void RevivePopUp::OnUpdateFrame(float dt)
@@ -97,7 +97,7 @@ void RevivePopUp::OnWatchVideoButtonPressed()
     m_videoOut = true;
     m_pMenu->setEnabled(false);
     playClickSound();
-    host().PostAnalyticsEvents("Conversion", "VideoAd", "OnNotEnoughZorbix", 0);
+    postConversion("VideoAd", "OnNotEnoughZorbix");
     me_IsBack = false;
     host().ShowAdvertisement(AdvertisementType::RewardedVideo);
 }
@@ -119,7 +119,7 @@ void RevivePopUp::endVideo(const char* outcome)
 {
     // The bridge resumes play with every polled answer, which would let the tiles behind the shutter take touches.
     setGameState(eGameState::Paused);
-    host().PostAnalyticsEvents("Conversion", "VideoAd", outcome, 0);
+    postConversion("VideoAd", outcome);
     m_videoOut = false;
     m_pMenu->setEnabled(true);
     me_IsBack = true;

@@ -51,7 +51,7 @@ void SpecialCompletePopUp::addHomeButton()
     const float faceY = centreOf(*button).y + 5;
     button->addCustomChild(systemLabel(translate("Home"), {.size = 60, .fit = {300, 88}}),
                            {.at = {185, faceY}, .z = 1});
-    button->addCustomChild(make<Sprite>("PlayIcon.png"),
+    button->addCustomChild(make<Sprite>(image::PlayIcon),
                            {.at = {button->getContentSize().width - 30, faceY}, .anchor = edge::Right, .z = 1});
     m_risers.push_back({button, -ShownY, ShownY});
 }

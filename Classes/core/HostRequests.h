@@ -9,6 +9,13 @@ namespace quillo {
 /// The host's rate dialog, with its texts in the current language.
 void askForRating(RateAppType kind);
 
+/// Tells analytics of an offer or an advertisement: `step` is the place where it was taken up, or how it ended.
+void postConversion(const std::string& offer, const std::string& step, int value = 0);
+
+/// Notes that a game has been left. The main menu shows an interstitial after every second one. Without a flush.
+void countTowardsInterstitial();
+void showInterstitialIfDue();
+
 /// Whether the host is online; if not, the player is told so in a toast.
 bool requireInternet();
 

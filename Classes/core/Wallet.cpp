@@ -17,10 +17,15 @@ void addCoins(int amount)
     engine::store().flush();
 }
 
-void creditCoins(int amount)
+void addCoinsAndNotify(int amount)
 {
     addCoins(amount);
     engine::dispatchEvent(event::UpdateCoins);
+}
+
+void creditCoins(int amount)
+{
+    addCoinsAndNotify(amount);
     achievements().post(AchievementEvent::Coins, amount);
 }
 

@@ -14,7 +14,10 @@ inline constexpr int VideoReward = 50;
 /// Changes the balance, stores it and flushes. For a screen, which then refreshes its own label.
 void addCoins(int amount);
 
-/// A pop-up's reward: addCoins(), then the event "UpdateCoins", then the achievement event "Coins".
+/// For a pop-up: addCoins(), and then the event "UpdateCoins", which the screen under it hears.
+void addCoinsAndNotify(int amount);
+
+/// A pop-up's usual reward: addCoinsAndNotify(), which here also counts towards the achievements.
 void creditCoins(int amount);
 
 } // namespace quillo

@@ -61,7 +61,7 @@ void BuyCoinsPopUp::addFreeCoinsButton()
         addButton(getButtonMade(reporter(FreeCoinsTag, result::FreeQuillo), shopButton(OfferGreen)),
                   {.at = {DesignCentre.x, 122.5}, .tag = FreeCoinsTag});
     Node* face = stretchWithFace(*button, {5.837, 1.312});
-    face->addChild(make<Sprite>("FreeCoinsIcon1.png"), {.at = {-136, -4}, .scale = 0.9});
+    face->addChild(make<Sprite>(image::FreeCoinsIcon), {.at = {-136, -4}, .scale = 0.9});
     face->addChild(systemLabel(translate("FreeQuillo"), {.size = 40, .fit = {260, 76}, .shadow = NoShadow}),
                    {.at = {38, 0}, .tint = palette::DarkGreen});
 }

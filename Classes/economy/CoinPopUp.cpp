@@ -1,7 +1,6 @@
 #include "economy/CoinPopUp.h"
 
 #include "core/ui/Kit.h"
-#include "engine/input/Events.h"
 
 namespace quillo {
 
@@ -103,17 +102,6 @@ void CoinPopUp::OnUpdateFrame()
 {
     if (takeFlag(m_bIsCoinAnimation))
         doCoinAddUpAnimation(m_flyUpAt, m_iCoinAmount);
-}
-
-void postConversion(const std::string& offer, const std::string& step, int value)
-{
-    host().PostAnalyticsEvents("Conversion", offer, step, value);
-}
-
-void creditUncountedCoins(int amount)
-{
-    addCoins(amount);
-    dispatchEvent(event::UpdateCoins);
 }
 
 } // namespace quillo

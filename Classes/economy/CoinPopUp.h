@@ -57,10 +57,4 @@ private:
     Vec2 m_flyUpAt;
 };
 
-/// Tells analytics of an offer: `step` is the place where it was taken up, or how it ended.
-void postConversion(const std::string& offer, const std::string& step, int value = 0);
-
-/// Like creditCoins(), for the rewards that do not count towards an achievement.
-void creditUncountedCoins(int amount);
-
 } // namespace quillo

@@ -1,8 +1,8 @@
 #include "economy/DailyBonusPopUp.h"
 
+#include "core/CoolDown.h"
 #include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
-#include "economy/CoolDown.h"
 
 #include <algorithm>
 
@@ -30,9 +30,10 @@ DailyBonusPopUp::DailyBonusPopUp(Callback onResult) : CoinPopUp(std::move(onResu
     host().PostAnalyticsScreen("DailyBonus");
     me_bIsPopUpCanRemove = false;
     UpdateBonusDay();
+    m_iBonusAmount = coinsOf(m_iBonusDay);
 
-    addPanel(DesignCentre, 776);
-    addHeader(864, translate("DailyBonus"));
+    addPanel(DesignCentre, UsualPanelHeight);
+    addHeader(UsualHeaderY, translate("DailyBonus"));
     for (int day = 1; day <= Days; ++day)
         addDay(day);
 }
@@ -95,10 +96,10 @@ void DailyBonusPopUp::OnClaimedButtonPressed()
     store().setBool(key::DailyBonusAvailable, false);
     BonusCoolDown.begin();
     UpdateDailyBonusCycle();
-    creditCoins(coinsOf(m_iBonusDay));
+    creditCoins(m_iBonusAmount);
 
     host().DailyBonusStarted(BonusCoolDown.hours);
-    doCoinAddUpAnimation({StatusColumn, rowOf(m_iBonusDay)}, coinsOf(m_iBonusDay));
+    doCoinAddUpAnimation({StatusColumn, rowOf(m_iBonusDay)}, m_iBonusAmount);
 }
 
 void DailyBonusPopUp::UpdateDailyBonusCycle() const

@@ -29,6 +29,7 @@ private:
     void CloseBonusPopUp();
 
     int m_iBonusDay = 1; ///< 1 to 5.
+    int m_iBonusAmount = 0;
 };
 
 } // namespace quillo

@@ -1,10 +1,10 @@
 #include "economy/FreeCoinsPopUp.h"
 
+#include "core/CoolDown.h"
 #include "core/Links.h"
 #include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 #include "core/ui/TicketBadge.h"
-#include "economy/CoolDown.h"
 #include "engine/app/Director.h"
 #include "progress/StatsObserver.h"
 
@@ -26,7 +26,6 @@ constexpr float TwitterY = 152;
 constexpr Scale EntryStretch{6.875, 1.243};
 constexpr Vec2 IconPlace{-170, -3};
 constexpr float CaptionWidth = 230;
-constexpr const char* WatchIcon = "WatchIcon.png";
 
 void addCoinsWithCount(Node& face, int coins)
 {
@@ -67,7 +66,7 @@ FreeCoinsPopUp::FreeCoinsPopUp(Callback onResult) : CoinPopUp(std::move(onResult
 void FreeCoinsPopUp::buildFrame()
 {
     addPanel(DesignCentre, 904);
-    addHeaderWithIcon(HeaderY, translate("FreeQuillo"), "FreeCoinsIcon1.png", 0.814);
+    addHeaderWithIcon(HeaderY, translate("FreeQuillo"), image::FreeCoinsIcon, 0.814);
     addCloseButton(HeaderY);
     addTipsBox(TipsY);
     setNativeAdCentre({DesignCentre.x, TipsY});
@@ -78,7 +77,7 @@ void FreeCoinsPopUp::buildDailyBonusEntry()
     const auto [button, face] = addEntry(804, reporter(DailyBonusTag, result::DailyBonus));
     m_pDailyBonusButton = button;
     button->setTag(DailyBonusTag);
-    m_pWatchIcon = face->addChild(make<Sprite>(WatchIcon), {.at = IconPlace});
+    m_pWatchIcon = face->addChild(make<Sprite>(image::WatchIcon), {.at = IconPlace});
     m_pDailyBonusLabel = face->addChild(systemLabel(translate("DailyBonus"), {.size = 30}));
     m_pDailyBonusTimerLabel = face->addChild(systemLabel("", {.size = 30}), {.at = {80, 0}, .anchor = edge::Left});
     UpdateBonusTimer();
@@ -89,7 +88,7 @@ void FreeCoinsPopUp::buildMiniRollEntry()
     const auto [button, face] = addEntry(673, reporter(MiniRollTag, result::MiniRoll));
     m_pMiniRollButton = button;
     button->setTag(MiniRollTag);
-    face->addChild(make<Sprite>(WatchIcon), {.at = IconPlace});
+    face->addChild(make<Sprite>(image::WatchIcon), {.at = IconPlace});
     m_pMiniRollLabel = face->addChild(systemLabel("", {.size = 30, .fit = {320, 72}}));
     m_pMiniRollBadge = face->addChild(make<TicketBadge>(1.0F, 0), {.at = {206, 28}});
     UpdateTimer();
@@ -99,8 +98,8 @@ void FreeCoinsPopUp::buildOffers()
 {
     addOffer(VideoY, "WatchVideoIcon.png", "WatchVideo", VideoReward,
              method(this, &FreeCoinsPopUp::OnWatchVideoButtonPressed));
-    m_pFacebookLikeButton =
-        addOffer(LikeY, "RateIcon.png", "Facebook", LikeReward, method(this, &FreeCoinsPopUp::OnFacebookButtonPressed));
+    m_pFacebookLikeButton = addOffer(LikeY, image::RateIcon, "Facebook", LikeReward,
+                                     method(this, &FreeCoinsPopUp::OnFacebookButtonPressed));
     m_pTwitterButton = addOffer(TwitterY, "twitterIcon.png", "ShareTwitter", TwitterReward,
                                 method(this, &FreeCoinsPopUp::OnTwitterButtonPressed));
     dimUsedOffers();
@@ -219,7 +218,7 @@ void FreeCoinsPopUp::OnTwitterShareSucceed()
 {
     me_bTwitterShare = false;
     store().setBool(key::TwitterShareOpen, false);
-    storeNow(key::TwitterShareTime);
+    TwitterCoolDown.begin();
     creditCoins(TwitterReward);
 
     dimUsedOffers();

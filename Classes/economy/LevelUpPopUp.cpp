@@ -53,7 +53,7 @@ LevelUpPopUp::LevelUpPopUp(Callback onResult) : CoinPopUp(std::move(onResult), {
 
 void LevelUpPopUp::buildRibbon()
 {
-    m_pRibbon = addChild(make<Sprite>("PrizeRibbon.png"), {.at = RibbonAway, .scale = upright(), .z = 1});
+    m_pRibbon = addChild(make<Sprite>(image::Ribbon), {.at = RibbonAway, .scale = upright(), .z = 1});
     const Size ribbon = m_pRibbon->getContentSize();
     m_pRibbon->addChild(systemLabel(translate("LevelUp"), {.size = 80, .fit = {570, 104}}),
                         {.at = {ribbon.width / 2, ribbon.height - 54}, .tint = LevelMedal::Yellow});
@@ -78,16 +78,16 @@ void LevelUpPopUp::buildButtons()
 {
     addRisingButton(getButtonMadeForSmall(method(this, &LevelUpPopUp::OnShareButtonPressed)), {75, ButtonsY},
                     SmallStretch)
-        ->addChild(make<Sprite>("Share_Icon.png"), {.at = {6, -5}, .scale = 1.1});
+        ->addChild(make<Sprite>(image::ShareIcon), {.at = {6, -5}, .scale = 1.1});
     addRisingButton(getButtonMadeForSmall(method(this, &LevelUpPopUp::OnLeaderboardButtonPressed)), {693, ButtonsY},
                     SmallStretch)
-        ->addChild(make<Sprite>("Leaderboard_Icon.png"), {.at = {0, -6}, .scale = 1.05});
+        ->addChild(make<Sprite>(image::LeaderboardIcon), {.at = {0, -6}, .scale = 1.05});
 
     auto next = getButtonMade(method(this, &LevelUpPopUp::UnLoadLevelUpElement),
                               {.rim = {1.02, 1.1}, .pressedHeight = 0.35, .pressOffset = -10});
     Node* face = addRisingButton(std::move(next), {DesignCentre.x, ButtonsY}, {7.296, 1.665});
     face->addChild(systemLabel(translate("Next"), {.size = 60, .fit = {320, 98}}), {.at = {-36, 0}});
-    face->addChild(make<Sprite>("PlayIcon.png"), {.at = {172, -2}});
+    face->addChild(make<Sprite>(image::PlayIcon), {.at = {172, -2}});
 }
 
 Node* LevelUpPopUp::addRisingButton(Ref<CMenuItemImage> button, Vec2 at, Scale stretch)
@@ -157,7 +157,7 @@ void LevelUpPopUp::OnLeaderboardButtonPressed()
 {
     pauseButtons();
     playClickSound();
-    host().ShowLeaderboard(0);
+    host().ShowLeaderboard(CareerLeaderboard);
 }
 
 void LevelUpPopUp::OnVideoAdsSucceed()

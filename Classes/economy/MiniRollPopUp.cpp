@@ -1,8 +1,8 @@
 #include "economy/MiniRollPopUp.h"
 
+#include "core/CoolDown.h"
 #include "core/Counting.h"
 #include "core/ui/Kit.h"
-#include "economy/CoolDown.h"
 #include "economy/PrizeTable.h"
 #include "engine/audio/Audio.h"
 #include "progress/StatsObserver.h"

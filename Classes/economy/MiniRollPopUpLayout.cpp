@@ -9,8 +9,6 @@ namespace quillo {
 
 namespace {
 
-constexpr float HeaderY = 864;
-constexpr float PanelHeight = 776;
 constexpr Scale OfferStretch{4.159, 1.059};
 constexpr Vec2 OfferPlace{384, 270};
 constexpr Size OfferCaptionRoom{248, 62};
@@ -34,17 +32,17 @@ Action titlePulse()
 
 void MiniRollPopUp::buildFrame()
 {
-    addPanel(DesignCentre, PanelHeight)->setColor({69, 52, 46});
+    addPanel(DesignCentre, UsualPanelHeight)->setColor({69, 52, 46});
     m_pPrizeTable = add(make<PrizeTable>(), {.at = {0, 0}, .z = 1});
     // The shade lies over the prizes, and under all that the player is to look at.
     if (m_bIsTutorial) {
-        m_pTutorialShade = add(makePanel(palette::Dim, {PanelWidth / SquareSide, PanelHeight / SquareSide}),
+        m_pTutorialShade = add(makePanel(palette::Dim, {PanelWidth / SquareSide, UsualPanelHeight / SquareSide}),
                                {.at = DesignCentre, .opacity = 0, .z = 1});
     }
-    m_pTitleLabel = addHeaderWithIcon(HeaderY, translate("StopClock"), "WatchIcon.png", 1, 27);
+    m_pTitleLabel = addHeaderWithIcon(UsualHeaderY, translate("StopClock"), image::WatchIcon, 1, 27);
     m_pTitleLabel->shrinkToFit({284, 56}); // Leaves room for the tutorial's pulse.
     m_pCounterLabel = add(trueTypeLabel("", {.size = 75}), {.at = {DesignCentre.x, 760}, .z = 1});
-    addCloseButton(HeaderY);
+    addCloseButton(UsualHeaderY);
 }
 
 void MiniRollPopUp::buildStartButton()

@@ -51,9 +51,9 @@ void NotEnoughCoinsPopUp::buildFrame()
 
 void NotEnoughCoinsPopUp::buildFreeOffers()
 {
-    m_pWhatsAppButton = addFreeOffer(WhatsAppRow, ShareReward, "whatsapp.png", "Share",
+    m_pWhatsAppButton = addFreeOffer(WhatsAppRow, ShareReward, image::WhatsAppIcon, "Share",
                                      method(this, &NotEnoughCoinsPopUp::OnWhatsAppShare));
-    addFreeOffer(VideoRow, VideoReward, "Watch_video-new.png", "WatchVideo",
+    addFreeOffer(VideoRow, VideoReward, image::VideoIcon, "WatchVideo",
                  method(this, &NotEnoughCoinsPopUp::OnWatchVideoButtonPressed));
     m_pFacebookButton =
         addFreeOffer(FacebookRow, ShareReward, "fb.png", "Share", method(this, &NotEnoughCoinsPopUp::OnFBShare));
@@ -131,7 +131,7 @@ void NotEnoughCoinsPopUp::lockFor(Request request)
 void NotEnoughCoinsPopUp::OnWhatsAppShareSuccess()
 {
     useUpShare(key::WhatsAppShareOpen, *m_pWhatsAppButton);
-    creditUncountedCoins(ShareReward);
+    addCoinsAndNotify(ShareReward);
     showRewardAndLeave(WhatsAppRow, ShareReward);
 }
 

@@ -19,7 +19,7 @@ constexpr int Blinks = 3;
 PrizeTable::PrizeTable()
 {
     addChild(makePanel(palette::Panel, {6.703, 6.596}), {.at = {DesignCentre.x, 430}});
-    addChild(make<Sprite>("PrizeRibbon.png"), {.at = {DesignCentre.x, 637}, .scale = {0.69, 0.5}});
+    addChild(make<Sprite>(image::Ribbon), {.at = {DesignCentre.x, 637}, .scale = {0.69, 0.5}});
     addChild(systemLabel(translate("Prizes"), {.size = 35, .fit = {380, 52}}), {.at = {DesignCentre.x, RibbonTextY}});
 
     addRow(0, systemLabel(translate("Jackpot") + " - 1000", RowText));

@@ -6,7 +6,6 @@ namespace quillo {
 
 namespace {
 
-constexpr float HeaderY = 864;
 constexpr float TipsY = 433;
 constexpr Vec2 WhatsAppPlace{384, 188.5};
 constexpr float FaceY = 57; ///< The middle of a button above its lip.
@@ -30,24 +29,21 @@ SkipPopUp::SkipPopUp(Callback onResult) : CoinPopUp(std::move(onResult))
 
 void SkipPopUp::buildFrame()
 {
-    constexpr float NoteY = 660;
-    addPanel(DesignCentre, 776);
-    addHeaderWithIcon(HeaderY, "SKIP", "SkipIcon.png", 0.825);
-    addCloseButton(HeaderY);
-    addBand(NoteY, 4);
-    add(systemLabel(translate("SkipNotification"), {.size = 30, .wrap = 520, .fit = {520, 244}}),
-        {.at = {DesignCentre.x, NoteY}, .z = 1});
+    addPanel(DesignCentre, UsualPanelHeight);
+    addHeaderWithIcon(UsualHeaderY, "SKIP", image::SkipIcon, 0.825);
+    addCloseButton(UsualHeaderY);
+    addNotice(660, 4, translate("SkipNotification"));
     addTipsBox(TipsY);
     setNativeAdCentre({DesignCentre.x, TipsY});
 }
 
 void SkipPopUp::buildButtons()
 {
-    addOffer({DesignCentre.x, 288.5}, "Watch_video-new.png", method(this, &SkipPopUp::OnWatchVideoButtonPressed))
+    addOffer({DesignCentre.x, 288.5}, image::VideoIcon, method(this, &SkipPopUp::OnWatchVideoButtonPressed))
         ->addCustomChild(systemLabel(translate("WatchVideo"), {.size = 40, .fit = {300, 84}}),
                          {.at = {260, FaceY}, .z = 2});
 
-    m_pWhatsAppButton = addOffer(WhatsAppPlace, "whatsapp.png", method(this, &SkipPopUp::OnWhatsAppShare));
+    m_pWhatsAppButton = addOffer(WhatsAppPlace, image::WhatsAppIcon, method(this, &SkipPopUp::OnWhatsAppShare));
     m_pWhatsAppButton->addCustomChild(systemLabel(translate("Share"), {.size = 40, .fit = {190, 84}}),
                                       {.at = {194, FaceY}, .z = 2});
     m_pWhatsAppButton->addCustomChild(trueTypeLabel(formatText("+%d", SkipPrice), {.size = 30}),
@@ -91,7 +87,7 @@ void SkipPopUp::OnVideoAdsSucceed()
 void SkipPopUp::OnWhatsAppShareSuccess()
 {
     store().setBool(key::SkipShareOpen, false);
-    creditUncountedCoins(SkipPrice);
+    addCoinsAndNotify(SkipPrice);
     disableAndDim(*m_pWhatsAppButton);
     doCoinAddUpAnimation(WhatsAppPlace, SkipPrice);
 }

@@ -3,7 +3,6 @@
 #include "core/Links.h"
 #include "core/ui/Kit.h"
 #include "engine/app/Director.h"
-#include "menus/MenuWidgets.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,8 +8,7 @@ namespace quillo {
 namespace {
 
 constexpr int ChallengeMode = 1;
-constexpr int TryNowTag = 3;
-constexpr int DeclineTag = 2;
+constexpr int TryNowTag = 2;
 
 } // namespace
 
@@ -25,9 +24,7 @@ DeepLinkPopUp::DeepLinkPopUp(Callback onResult) : PopUp(std::move(onResult))
         buildVersusOffer();
     setNativeAdCentre({DesignCentre.x, 531});
 
-    MenuItem* decline = addCloseButton(UsualHeaderY);
-    decline->setTag(DeclineTag);
-    decline->setHandler(reporter(DeclineTag, result::DeepLinkClose));
+    addCloseButton(UsualHeaderY, result::DeepLinkClose);
     const CaptionedButton tryNow =
         makeFlatButton(BigFlatButton, {.text = translate("Trynow"), .size = 48, .color = palette::DarkGreen},
                        reporter(TryNowTag, result::DeepLink), {.face = palette::ButtonGreen});

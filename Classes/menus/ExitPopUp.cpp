@@ -8,7 +8,6 @@ namespace quillo {
 namespace {
 
 constexpr int YesTag = 2;
-constexpr float QuestionY = 711.5;
 constexpr float TipsY = 531;
 
 } // namespace
@@ -20,9 +19,7 @@ ExitPopUp::ExitPopUp(Callback onResult) : PopUp(std::move(onResult))
 
     addPanel(DesignCentre, UsualPanelHeight);
     addHeader(UsualHeaderY, translate("Exit"));
-    addBand(QuestionY, 2.3125);
-    add(systemLabel(translate("ExitNotification"), {.wrap = 520, .fit = {520, 136}}),
-        {.at = {DesignCentre.x, QuestionY}, .z = 1});
+    addNotice(711.5, 2.3125, translate("ExitNotification"));
     addTipsBox(TipsY);
     setNativeAdCentre({DesignCentre.x, TipsY});
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float HeaderY = 928;
 
-/// What each of Languages calls itself.
-constexpr std::array<std::string_view, Languages.size()> OwnNames{
+/// The captions of the buttons: what each of Languages calls itself.
+constexpr std::array<std::string_view, Languages.size()> LanguageButtonTable{
     "ENGLISH", "हिंदी", "मराठी", "ಕನ್ನಡ", "தமிழ்", "తెలుగు", "മലയാളം", "বাংলা", "ગુજરાતી", "ଓଡ଼ିଆ", "ਪੰਜਾਬੀ ",
 };
 
@@ -41,7 +41,7 @@ LanguagePopUp::LanguagePopUp(Callback onResult) : PopUp(std::move(onResult))
 void LanguagePopUp::buildLanguageButtons()
 {
     for (std::size_t i = 0; i < Languages.size(); ++i) {
-        const CaptionedButton button = makeFlatButton({3.75, 1.35}, {.text = OwnNames[i], .size = 40},
+        const CaptionedButton button = makeFlatButton({3.75, 1.35}, {.text = LanguageButtonTable[i], .size = 40},
                                                       method(this, &LanguagePopUp::OnLanguageButtonPressed),
                                                       {.rim = {1.02, 1.1}, .pressedHeight = 0.4});
         addButton(button.item, {.at = placeOfButton(i), .tag = i + 1});

@@ -44,14 +44,6 @@ void resetSharedState()
         *language.level = store().getInt(language.levelKey());
 }
 
-void showInterstitialIfDue()
-{
-    if (store().getInt(key::InterstitialCount) <= 1)
-        return;
-    store().setInt(key::InterstitialCount, 0);
-    host().ShowAdvertisement(AdvertisementType::Interstitial);
-}
-
 void promptAfterSession()
 {
     if (me_iTotalSessionPlayed % SessionsPerRatePrompt == 0) {
@@ -59,7 +51,7 @@ void promptAfterSession()
         askForRating(RateAppType::Automatic);
     } else if (me_bAds) {
         me_bShowAds = false;
-        host().PostAnalyticsEvents("Conversion", "FullScreenAd", "OnHome", 0);
+        postConversion("FullScreenAd", "OnHome");
         host().ShowAdvertisement(AdvertisementType::Interstitial);
     }
 }

@@ -138,7 +138,7 @@ void MenuLayer::OnLeaderBoardButtonPressed()
     setEnableUIButtons(false);
     runAction(act::after(0.25, method(this, &MenuLayer::enableButtonsUnlessCovered)));
     playClickSound();
-    host().ShowLeaderboard(0);
+    host().ShowLeaderboard(CareerLeaderboard);
 }
 
 void MenuLayer::openPopUp(PopUpType type)
@@ -196,7 +196,7 @@ void MenuLayer::setEnableUIButtons(bool enable)
 void MenuLayer::setEnableNativeAds(bool enable)
 {
     if (enable)
-        host().ShowBanner(1);
+        host().ShowBanner(MenuBanner);
     else
         host().HideBanner();
 }

@@ -80,7 +80,7 @@ void MenuLayer::buildTitleBar()
         button->addCustomChild(make<Sprite>(icon), {.at = {iconX, 13}, .anchor = edge::Bottom, .z = 1});
         m_buttons.push_back(m_pTitleMenu->addChild(button, {.at = fromTop(x, TitleBarY), .scale = upright()}));
     };
-    addButton(80, "Leaderboard_Icon.png", 52, &MenuLayer::OnLeaderBoardButtonPressed);
+    addButton(80, image::LeaderboardIcon, 52, &MenuLayer::OnLeaderBoardButtonPressed);
     addButton(688, "Setting_Icon.png", 55, &MenuLayer::OnSettingsButtonPressed);
 }
 
@@ -94,7 +94,7 @@ void MenuLayer::buildModeColumn()
     Row rows[] = {
         {"MultiPlayerIcon.png", "Multiplayer", &MenuLayer::OnMultiPlayerButtonPressed},
         {"RushIcon.png", "Challenge", &MenuLayer::OnChallengeButtonPressed},
-        {"PlayIcon.png", "Play", &MenuLayer::OnPlayButtonPressed},
+        {image::PlayIcon, "Play", &MenuLayer::OnPlayButtonPressed},
         {image::LanguageIcon, "Language", &MenuLayer::OnLanguageButtonPressed},
     };
     if (takeTurnAtTop())

@@ -2,9 +2,6 @@
 
 #include "core/ui/Kit.h"
 #include "engine/scene/DrawNode.h"
-#include "menus/MenuWidgets.h"
-
-#include <algorithm>
 
 namespace quillo {
 
@@ -25,7 +22,7 @@ struct Row {
 constexpr Row Rows[] = {
     {result::Home, "HomeIcon.png", 0.9},
     {result::AskHelp, "HelpIcon.png", 0.65},
-    {result::FreeQuillo, "FreeCoinsIcon1.png", 0.61},
+    {result::FreeQuillo, image::FreeCoinsIcon, 0.61},
     {result::Language, image::LanguageIcon, 0.6},
     {result::Settings, image::SettingsIcon, 0.85},
 };
@@ -75,7 +72,7 @@ void MenuPopUp::addCaption(float y, std::string_view icon, float iconScale, std:
 void MenuPopUp::OnButtonPressed(MenuItem& sender)
 {
     if (sender.getTag() == HomeTag && !isLatched())
-        store().setInt(key::InterstitialCount, std::min(store().getInt(key::InterstitialCount) + 1, 2));
+        countTowardsInterstitial();
     PopUp::OnButtonPressed(sender);
 }
 

@@ -1,5 +1,6 @@
 #include "menus/MenuWidgets.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 
 namespace quillo {
@@ -25,23 +26,19 @@ CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::
     constexpr float IconRoom = 80;
 
     CaptionedButton button{getButtonMade(std::move(onPressed), style)};
-    button.item->setScale(stretch);
-    const Scale unstretched{1 / stretch.x, 1 / stretch.y};
-    Vec2 middle = centreOf(*button.item);
+    Node* face = stretchWithFace(*button.item, stretch);
     Size room{SquareSide * stretch.x - 2 * Margin, SquareSide * stretch.y};
+    Vec2 middle;
     if (!caption.icon.empty()) {
-        button.icon = button.item->addCustomChild(
-            make<Sprite>(caption.icon),
-            {.at = {(Margin + IconRoom / 2) / stretch.x, middle.y}, .scale = unstretched, .z = 2});
-        middle.x += IconRoom / 2 / stretch.x;
+        button.icon = face->addChild(make<Sprite>(caption.icon), {.at = {(IconRoom - room.width) / 2, 0}});
+        middle.x = IconRoom / 2;
         room.width -= IconRoom;
     }
 
     // A dark shadow only smears dark letters.
     const auto shadow = caption.color == colors::White ? std::optional(palette::TextShadow) : NoShadow;
-    button.label =
-        button.item->addCustomChild(systemLabel(caption.text, {.size = caption.size, .fit = room, .shadow = shadow}),
-                                    {.at = middle, .scale = unstretched, .tint = caption.color, .z = 2});
+    button.label = face->addChild(systemLabel(caption.text, {.size = caption.size, .fit = room, .shadow = shadow}),
+                                  {.at = middle, .tint = caption.color});
     return button;
 }
 

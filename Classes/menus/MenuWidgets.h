@@ -6,17 +6,6 @@
 
 namespace quillo {
 
-namespace image {
-inline constexpr const char* LanguageIcon = "LanguageIcon.png";
-inline constexpr const char* SettingsIcon = "SettingIcon.png";
-inline constexpr const char* CreditsIcon = "Credits.png";
-inline constexpr const char* GameServiceIcon = "PlayStore.png";
-} // namespace image
-
-/// The panel that most of the menu's pop-ups stand on, and where its header is.
-inline constexpr float UsualPanelHeight = 776;
-inline constexpr float UsualHeaderY = 864;
-
 /// A button with the parts that may change later.
 struct CaptionedButton {
     Ref<CMenuItemImage> item;

@@ -5,13 +5,6 @@
 
 namespace quillo {
 
-namespace {
-
-constexpr Scale ButtonStretch{6.875, 1.343};
-constexpr float NoticeY = 635;
-
-} // namespace
-
 MorePuzzlePopUp::MorePuzzlePopUp(Callback onResult) : PopUp(std::move(onResult))
 {
     host().PostAnalyticsScreen("MorePuzzle");
@@ -19,9 +12,7 @@ MorePuzzlePopUp::MorePuzzlePopUp(Callback onResult) : PopUp(std::move(onResult))
 
     addPanel(DesignCentre, UsualPanelHeight);
     addHeader(UsualHeaderY, translate("MoreComingSoon"), 30);
-    addBand(NoticeY, 3);
-    add(systemLabel(translate("MorePuzzle"), {.wrap = 520, .fit = {520, 176}}),
-        {.at = {DesignCentre.x, NoticeY}, .z = 1});
+    addNotice(635, 3, translate("MorePuzzle"));
 
     addCloseButton(UsualHeaderY);
     addOption(399, "Language", image::LanguageIcon, [this](MenuItem&) { closeWith(result::Language); });
@@ -31,8 +22,8 @@ MorePuzzlePopUp::MorePuzzlePopUp(Callback onResult) : PopUp(std::move(onResult))
 
 void MorePuzzlePopUp::addOption(float y, std::string_view textTag, std::string_view icon, MenuItem::Handler onPressed)
 {
-    const CaptionedButton button =
-        makeFlatButton(ButtonStretch, {.text = translate(textTag), .size = 35, .icon = icon}, std::move(onPressed), {});
+    const CaptionedButton button = makeFlatButton(
+        {6.875, 1.343}, {.text = translate(textTag), .size = 35, .icon = icon}, std::move(onPressed), {});
     addButton(button.item, {.at = {DesignCentre.x, y}});
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/ui/Kit.h"
 #include "core/ui/PlayerBadge.h"
-#include "menus/MenuWidgets.h"
 
 namespace quillo {
 
@@ -93,6 +92,7 @@ void ProfilePopUp::createAvatars()
 
 void ProfilePopUp::avatarAction(MenuItem& sender)
 {
+    logInfo("Avatar %d", sender.getTag());
     const std::string image = avatarImage(sender.getTag());
     store().setString(key::AvatarImage, image);
     store().flush();
@@ -107,6 +107,7 @@ void ProfilePopUp::markSelected(const Node& avatar)
 
 void ProfilePopUp::textFieldEvent(TextField& /*field*/, TextField::Event event)
 {
+    logInfo("Name field event %d", static_cast<int>(event));
     switch (event) {
     case TextField::Event::Attached: m_pCloseButton->setEnabled(false); break;
     case TextField::Event::Detached:

@@ -15,9 +15,7 @@ SavedGamePopUp::SavedGamePopUp(Callback onResult) : PopUp(std::move(onResult))
     addPanel(DesignCentre, UsualPanelHeight);
     addHeader(UsualHeaderY, "");
     add(make<Sprite>("Cloud.png"), {.at = {DesignCentre.x, UsualHeaderY}, .z = 1});
-    addBand(636.5, 3.921875);
-    add(systemLabel(translate("SavedGamesNotification"), {.wrap = 520, .fit = {520, 235}}),
-        {.at = {DesignCentre.x, 636.5}, .z = 1});
+    addNotice(636.5, 3.921875, translate("SavedGamesNotification"));
 
     addCloseButton(UsualHeaderY);
     addButton(makeYesButton(method(this, &SavedGamePopUp::OnDataSyncButtonPressed)), {.at = {DesignCentre.x, 389.5}});

@@ -72,7 +72,7 @@ void SettingPopUp::buildButtons()
                          .label;
 
     const CaptionedButton rate = addRow(
-        393.5, makeWideButton("RateIcon.png", translate("Rate"), method(this, &SettingPopUp::OnRateButtonPressed)));
+        393.5, makeWideButton(image::RateIcon, translate("Rate"), method(this, &SettingPopUp::OnRateButtonPressed)));
     m_pRateLabel = rate.label;
     m_pRateIcon = rate.icon;
     if (me_bIsRated)

@@ -2,7 +2,6 @@
 
 #include "core/ui/Kit.h"
 #include "menus/MenuWidgets.h"
-#include "progress/SessionManager.h"
 
 namespace quillo {
 
@@ -13,9 +12,7 @@ SignInPopUp::SignInPopUp(Callback onResult) : PopUp(std::move(onResult))
 
     addPanelRim(*addPanel(DesignCentre, UsualPanelHeight));
     addHeaderWithIcon(UsualHeaderY, translate("SignIn"), image::GameServiceIcon);
-    addBand(612, 3);
-    add(systemLabel(session().getGameTipsMessage(), {.wrap = 500, .fit = {500, 176}}),
-        {.at = {DesignCentre.x, 612}, .z = 1});
+    addTipsBox(612, 3);
     buildButtons();
 
     listen(event::PlayServiceLogInSucceed, method(this, &SignInPopUp::OnPlayServiceLogInSucceed));

@@ -1,7 +1,7 @@
 #include "progress/StatsObserver.h"
 
+#include "core/CoolDown.h"
 #include "core/Languages.h"
-#include "core/Moments.h"
 #include "engine/storage/Store.h"
 #include "progress/StatsDocument.h"
 
@@ -14,6 +14,8 @@ using engine::store;
 namespace {
 
 constexpr const char* TutorialComplete = "TUTORIAL_COMPLTE";
+/// A bonus that is not found due within this time starts again from the first day.
+constexpr CoolDown BonusStreak{key::BonusStartTime, 48};
 
 auto* recordOf(auto& records, std::string_view language)
 {
@@ -143,7 +145,7 @@ StatsDocument StatsObserver::GetJsonData() const
 
 void StatsObserver::CheckMiniRollAvailability()
 {
-    if (secondsSince(key::MiniRollStartTime) <= 2 * std::int64_t{SecondsPerHour})
+    if (!MiniRollCoolDown.isOver())
         return;
     me_iMiniRollCount = 1;
     store().setInt(key::MiniRollCount, me_iMiniRollCount);
@@ -152,17 +154,16 @@ void StatsObserver::CheckMiniRollAvailability()
 
 void StatsObserver::CheckTwitterShareAvailability()
 {
-    me_bTwitterShare = secondsSince(key::TwitterShareTime) > SecondsPerDay;
+    me_bTwitterShare = TwitterCoolDown.isOver();
     store().setBool(key::TwitterShareOpen, me_bTwitterShare);
     store().flush();
 }
 
 void StatsObserver::CheckDailyBonusAvailability()
 {
-    const std::int64_t elapsed = secondsSince(key::BonusStartTime);
-    me_bDailyBonusAvailable = elapsed > SecondsPerDay;
+    me_bDailyBonusAvailable = BonusCoolDown.isOver();
     store().setBool(key::DailyBonusAvailable, me_bDailyBonusAvailable);
-    if (elapsed > 2 * std::int64_t{SecondsPerDay}) {
+    if (BonusStreak.isOver()) {
         for (const char* day : key::BonusDays)
             store().setBool(day, day == key::BonusDays.front());
     }

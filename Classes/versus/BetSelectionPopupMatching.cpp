@@ -1,5 +1,4 @@
 #include "core/ui/Kit.h"
-#include "engine/input/Events.h"
 #include "versus/BetSelectionPopup.h"
 #include "versus/CoinBox.h"
 #include "versus/MatchState.h"
@@ -87,8 +86,7 @@ void BetSelectionPopup::playerMatchDone()
 {
     m_bOpponentFound = true;
     moveFramesToActualPosition();
-    addCoins(-store().getInt(key::BetEntryFee));
-    dispatchEvent(event::UpdateCoins);
+    addCoinsAndNotify(-store().getInt(key::BetEntryFee));
 }
 
 void BetSelectionPopup::moveFramesToActualPosition()

@@ -4,7 +4,6 @@
 #include "core/ui/Kit.h"
 #include "core/ui/StarBurst.h"
 #include "engine/audio/Audio.h"
-#include "engine/input/Events.h"
 #include "progress/SessionManager.h"
 #include "versus/CoinBox.h"
 #include "versus/MatchState.h"
@@ -56,8 +55,7 @@ void MGameCompletePopUp::settleMatch(bool won)
     host().PostAnalyticsEvents("Multiplayer", me_Language, outcome + std::to_string(store().getInt(key::BetEntryFee)),
                                0);
     if (won) {
-        addCoins(store().getInt(key::WinAmount));
-        dispatchEvent(event::UpdateCoins);
+        addCoinsAndNotify(store().getInt(key::WinAmount));
     }
 }
 
@@ -93,7 +91,7 @@ void MGameCompletePopUp::addButtons()
     constexpr float Y = 194.5;
 
     addCloseButton(HeaderY);
-    addButton(makeActionButton("Share_Icon.png", method(this, &MGameCompletePopUp::OnLeaderboardButtonPressed)),
+    addButton(makeActionButton(image::ShareIcon, method(this, &MGameCompletePopUp::OnLeaderboardButtonPressed)),
               {.at = {m_player.x, Y}});
     addButton(makeActionButton("HomeIcon_Big.png", reporter(HomeTag, result::Home)),
               {.at = {m_opponent.x, Y}, .tag = HomeTag});

@@ -9,6 +9,8 @@ enum class AdvertisementType { Interstitial = 1, OnExit = 2, OnLaunch = 3, Rewar
 enum class ShareType { Game = 1, AskHelp = 2, Result = 3, WhatsApp = 4, Facebook = 6 };
 enum class RateAppType { Requested = 1, Automatic = 2 };
 enum class NativeAdsType { Panel = 2 };
+inline constexpr int MenuBanner = 1;
+inline constexpr int CareerLeaderboard = 0;
 
 /// The texts that the host passes with a purchase result.
 namespace PurchaseResultCode {
@@ -55,7 +57,7 @@ public:
     virtual void ShowOfferWall() {}
     virtual void ShowCloudData() {}
     virtual void ShowAchievements() {}
-    /// Board 0 is the career's; 1 to 11 are the challenge boards of the languages.
+    /// CareerLeaderboard, or 1 to 11 for the challenge boards of the languages.
     virtual void ShowLeaderboard(int /*board*/) {}
     virtual void MiniRollStarted(int /*hours*/) {}
     virtual void DailyBonusStarted(int /*hours*/) {}

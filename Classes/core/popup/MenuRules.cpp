@@ -78,7 +78,7 @@ private:
     void askToExit()
     {
         m_menu.setEnableUIButtons(false);
-        host().PostAnalyticsEvents("Conversion", "FullScreenAds", "OnGameExit", 0);
+        postConversion("FullScreenAds", "OnGameExit");
         host().ShowAdvertisement(AdvertisementType::OnExit);
         m_manager.LoadPopUp(PopUpType::Exit);
     }

@@ -6,6 +6,10 @@
 
 namespace quillo {
 
+namespace {
+constexpr Size TitleRoom{410, 68};
+} // namespace
+
 PopUp::PopUp(Callback onResult, Vec2 origin)
     : m_pMenu(addChild(make<Menu>(), {.z = 2})), m_onResult(std::move(onResult)), m_origin(origin)
 {}
@@ -63,24 +67,24 @@ Label* PopUp::addHeader(float y, std::string_view title, float size)
 {
     const Vec2 middle{DesignCentre.x, y};
     add(makePanel(palette::Header, {PanelWidth / SquareSide, 1.125}), {.at = middle});
-    return add(systemLabel(title, {.size = size, .fit = {410, 68}}), {.at = middle, .z = 1});
+    return add(systemLabel(title, {.size = size, .fit = TitleRoom}), {.at = middle, .z = 1});
 }
 
 Label* PopUp::addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size)
 {
     constexpr float IconRoom = 76;
     Label* label = addHeader(y, title, size);
-    label->shrinkToFit({410 - IconRoom, 68});
+    label->shrinkToFit({TitleRoom.width - IconRoom, TitleRoom.height});
     label->setPositionX(label->getPosition().x + IconRoom / 2);
     const float left = DesignCentre.x - (IconRoom + label->getContentSize().width) / 2;
     add(make<Sprite>(icon), {.at = {left + 30, y - 3}, .scale = iconScale});
     return label;
 }
 
-MenuItem* PopUp::addCloseButton(float y, int tag)
+MenuItem* PopUp::addCloseButton(float y, std::string_view resultName)
 {
-    return addButton(makeIconButton(image::Close, reporter(tag, result::Close)),
-                     {.at = {623, y}, .opacity = 150, .tag = tag});
+    return addButton(makeIconButton(image::Close, reporter(CloseTag, resultName)),
+                     {.at = {623, y}, .opacity = 150, .tag = CloseTag});
 }
 
 Sprite* PopUp::addBand(float y, float scaleY)
@@ -88,12 +92,16 @@ Sprite* PopUp::addBand(float y, float scaleY)
     return add(makeBand({PanelWidth / SquareSide, scaleY}), {.at = {DesignCentre.x, y}, .z = 1});
 }
 
-Label* PopUp::addTipsBox(float y)
+void PopUp::addNotice(float y, float scaleY, std::string_view text)
 {
-    addBand(y, 2);
-    const float size = languageIs({"TAMIL", "MALAYALAM"}) ? 25 : 30;
-    const std::string tip = SessionManager::getInstance()->getGameTipsMessage();
-    return add(systemLabel(tip, {.size = size, .wrap = 500, .fit = {500, 120}}), {.at = {DesignCentre.x, y}, .z = 1});
+    const Size room{510, SquareSide * scaleY - 10};
+    addBand(y, scaleY);
+    add(systemLabel(text, {.wrap = room.width, .fit = room}), {.at = {DesignCentre.x, y}, .z = 1});
+}
+
+void PopUp::addTipsBox(float y, float scaleY)
+{
+    addNotice(y, scaleY, session().getGameTipsMessage());
 }
 
 MenuItem::Handler PopUp::reporter(int tag, std::string_view resultName)

@@ -11,9 +11,9 @@ namespace quillo {
 ///
 ///     ExitPopUp::ExitPopUp(Callback onResult) : PopUp(std::move(onResult))
 ///     {
-///         addPanel(DesignCentre, 776);
-///         addHeader(864, translate("Exit"));
-///         addCloseButton(864);
+///         addPanel(DesignCentre, UsualPanelHeight);
+///         addHeader(UsualHeaderY, translate("Exit"));
+///         addCloseButton(UsualHeaderY);
 ///         addButton(getButtonMade(reporter(YesTag, result::Yes)), {.at = {250, 400}, .tag = YesTag});
 ///     }
 class PopUp : public Node {
@@ -38,6 +38,9 @@ public:
 protected:
     static constexpr int CloseTag = 1;
     static constexpr float PanelWidth = 549.952;
+    /// The panel that most pop-ups stand on, and where its header is.
+    static constexpr float UsualPanelHeight = 776;
+    static constexpr float UsualHeaderY = 864;
 
     /// `origin` is the design point on which the open pop-up stands: (0, 0) for one that fills the screen.
     explicit PopUp(Callback onResult, Vec2 origin = DesignCentre);
@@ -66,12 +69,14 @@ protected:
     /// A header whose title has an icon before it.
     Label* addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale = 1,
                              float size = 40);
-    /// The cross at the right end of a header; it reports "Close".
-    MenuItem* addCloseButton(float y, int tag = CloseTag);
+    /// The cross at the right end of a header.
+    MenuItem* addCloseButton(float y, std::string_view resultName = result::Close);
     /// A translucent band across the panel, `scaleY` plain squares high.
     Sprite* addBand(float y, float scaleY);
-    /// A band with the next game tip.
-    Label* addTipsBox(float y);
+    /// A band with a text that is wrapped and fitted to it.
+    void addNotice(float y, float scaleY, std::string_view text);
+    /// A notice with the next game tip.
+    void addTipsBox(float y, float scaleY = 2);
     void setContentRect(const Rect& rect) { m_contentRect = rect; }
     void setNativeAdCentre(Vec2 designPoint) { m_nativeAdCentre = designPoint; }
 

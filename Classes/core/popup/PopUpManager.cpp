@@ -116,7 +116,7 @@ void PopUpManager::CheckOptionForEarnCoins()
         return;
     }
     // The screen stays paused until it polls the host's answer.
-    host().PostAnalyticsEvents("Conversion", "PromotionOffer", "OnPrompt", 0);
+    postConversion("PromotionOffer", "OnPrompt");
     host().ShowCrossPromotionOffer();
     storeNow(key::PromotionShowTime);
     store().flush();

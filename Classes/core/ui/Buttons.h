@@ -5,7 +5,7 @@
 
 namespace quillo {
 
-/// The look of a flat button. It is one plain square in size: the caller stretches it and counter-scales its caption.
+/// The look of a flat button. It is one plain square in size: the caller sizes it with stretchWithFace().
 struct FlatButtonStyle {
     Color face = palette::Amber;
     Maybe<Color> pressedFace = {}; ///< The face's colour unless given.

@@ -18,5 +18,20 @@ inline constexpr const char* Ring = "HollowCircle.png";
 inline constexpr const char* Badge = "circle.png";
 inline constexpr const char* PopUpBar = "PopupbgTop.png";
 inline constexpr const char* PopUpPanel = "Popupbg.png";
+inline constexpr const char* Ribbon = "PrizeRibbon.png";
+
+inline constexpr const char* CreditsIcon = "Credits.png";
+inline constexpr const char* FreeCoinsIcon = "FreeCoinsIcon1.png";
+inline constexpr const char* GameServiceIcon = "PlayStore.png";
+inline constexpr const char* LanguageIcon = "LanguageIcon.png";
+inline constexpr const char* LeaderboardIcon = "Leaderboard_Icon.png";
+inline constexpr const char* PlayIcon = "PlayIcon.png";
+inline constexpr const char* RateIcon = "RateIcon.png";
+inline constexpr const char* SettingsIcon = "SettingIcon.png";
+inline constexpr const char* ShareIcon = "Share_Icon.png";
+inline constexpr const char* SkipIcon = "SkipIcon.png";
+inline constexpr const char* VideoIcon = "Watch_video-new.png";
+inline constexpr const char* WatchIcon = "WatchIcon.png";
+inline constexpr const char* WhatsAppIcon = "whatsapp.png";
 
 } // namespace quillo::image

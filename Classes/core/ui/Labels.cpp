@@ -26,11 +26,6 @@ Ref<Label> trueTypeLabel(std::string_view text, const LabelStyle& style)
     return makeLabel(text, Font::trueType(GameFont, style.size), style);
 }
 
-void fitInParent(Label& label, Size room)
-{
-    label.shrinkToFit({room.width / label.getScale().x, room.height / label.getScale().y});
-}
-
 void doAlertAnimation(Node& label)
 {
     constexpr float Step = 0.125;

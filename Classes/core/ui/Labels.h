@@ -23,9 +23,6 @@ Ref<Label> systemLabel(std::string_view text, const LabelStyle& style);
 /// The label for numbers and built-in text.
 Ref<Label> trueTypeLabel(std::string_view text, const LabelStyle& style);
 
-/// Like LabelStyle::fit, but in the parent's units: for a label that is counter-scaled on a stretched button.
-void fitInParent(Label& label, Size room);
-
 /// Starts an endless cycle of pale tints, which draws the eye.
 void doAlertAnimation(Node& label);
 

@@ -1,4 +1,4 @@
-#include "economy/CoolDown.h"
+#include "core/CoolDown.h"
 
 #include "engine/base/Format.h"
 

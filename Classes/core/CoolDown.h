@@ -19,5 +19,6 @@ struct CoolDown {
 
 inline constexpr CoolDown BonusCoolDown{key::BonusStartTime, 24};
 inline constexpr CoolDown MiniRollCoolDown{key::MiniRollStartTime, 2};
+inline constexpr CoolDown TwitterCoolDown{key::TwitterShareTime, 24};
 
 } // namespace quillo
