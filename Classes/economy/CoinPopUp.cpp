@@ -16,7 +16,8 @@ CoinPopUp::CoinPopUp(Callback onResult, Vec2 origin) : PopUp(std::move(onResult)
 void CoinPopUp::beginWait(Request request)
 {
     m_pending = request;
-    lockFor(request);
+    setWaitingForHost(true);
+    m_pMenu->setEnabled(mayCloseDuring(request));
 }
 
 bool CoinPopUp::endWait(Request request)
@@ -25,13 +26,8 @@ bool CoinPopUp::endWait(Request request)
         return false;
     m_pending = Request::None;
     me_IsBack = true;
-    lockFor(Request::None);
+    setWaitingForHost(false);
     return true;
-}
-
-void CoinPopUp::lockFor(Request request)
-{
-    setWaitingForHost(request != Request::None);
 }
 
 void CoinPopUp::listenForAnswer(Request request, std::string_view successEvent, Callback onSuccess,

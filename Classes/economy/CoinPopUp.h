@@ -25,9 +25,9 @@ protected:
     void beginWait(Request request);
     /// False, and nothing changes, unless this is the request that is out.
     bool endWait(Request request);
-    /// Locks the pop-up while a request is out, and frees it for Request::None. Unless overridden, the menu goes off
-    /// and neither the back key nor an outside tap closes the pop-up.
-    virtual void lockFor(Request request);
+    /// Whether the menu stays on, for its close button, while this request is out. The pop-up's other buttons must then
+    /// check isWaiting(). The back key and an outside tap never close a pop-up that waits.
+    virtual bool mayCloseDuring(Request /*request*/) const { return false; }
     /// Ends the wait for `request` on either event, and then runs `onSuccess` or `onFailure`.
     void listenForAnswer(Request request, std::string_view successEvent, Callback onSuccess,
                          std::string_view failureEvent, Callback onFailure = {});

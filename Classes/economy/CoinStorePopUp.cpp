@@ -42,11 +42,16 @@ CoinStorePopUp::CoinStorePopUp(Callback onResult, std::string offerName)
 
 void CoinStorePopUp::addRow(float y, int coins, CoinPile pile, int extraPercent)
 {
-    addBand(y, 1.625);
+    addBuyItemBg(y);
     addCoinsSpriteCollection(y, pile);
     addBuyItemsCount(y, coins);
     if (extraPercent > 0)
         addExtraTextWithPercentage(y, extraPercent);
+}
+
+void CoinStorePopUp::addBuyItemBg(float y)
+{
+    addBand(y, 1.625);
 }
 
 void CoinStorePopUp::addBuyItemsCount(float y, int coins)

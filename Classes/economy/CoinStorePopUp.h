@@ -25,6 +25,7 @@ protected:
     const std::string m_offerName;
 
 private:
+    void addBuyItemBg(float y);
     void addBuyItemsCount(float y, int coins);
     void addExtraTextWithPercentage(float y, int percent);
     void addCoinsSpriteCollection(float y, CoinPile pile);

@@ -134,11 +134,6 @@ void LevelUpPopUp::pauseButtons()
     runAction(act::after(0.25, [this] { setEnableMenuItem(true); }));
 }
 
-void LevelUpPopUp::lockFor(Request request)
-{
-    setEnableMenuItem(request == Request::None);
-}
-
 void LevelUpPopUp::OnEarnCoinButtonPressed()
 {
     playClickSound();

@@ -26,7 +26,6 @@ private:
     void UnLoadLevelUpElement();
     void setEnableMenuItem(bool enable);
     void pauseButtons();
-    void lockFor(Request request) override;
 
     void OnEarnCoinButtonPressed();
     void OnShareButtonPressed();

@@ -95,7 +95,7 @@ void MiniRollPopUp::OnStartButtonPressed()
 {
     if (me_bIsMiniRollStart)
         stopRoll();
-    else
+    else if (!isWaiting())
         startRoll();
 }
 
@@ -190,6 +190,8 @@ void MiniRollPopUp::receiveSpins(int count)
 
 void MiniRollPopUp::OnFreeRollButtonPressed()
 {
+    if (isWaiting())
+        return;
     me_IsBack = false;
     requestVideo(Place);
 }

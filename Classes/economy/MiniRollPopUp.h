@@ -14,7 +14,7 @@ public:
     explicit MiniRollPopUp(Callback onResult);
     ~MiniRollPopUp() override;
 
-    /// The close button, which is ignored while the counter runs.
+    /// The close button, which is ignored while the counter runs or a purchase is pending.
     void OnButtonPressed(MenuItem& sender) override;
 
 private:
@@ -42,6 +42,7 @@ private:
     void UpdateTimer();
     void receiveSpins(int count);
 
+    bool mayCloseDuring(Request request) const override { return request == Request::Video; }
     void OnFreeRollButtonPressed();
     void OnVideoAdsSucceed();
     void OnVideoAdsFailed();

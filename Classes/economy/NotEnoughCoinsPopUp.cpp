@@ -120,14 +120,6 @@ void NotEnoughCoinsPopUp::OnBuyButtonPressed(const CoinPack& pack)
     requestPurchase(pack);
 }
 
-void NotEnoughCoinsPopUp::lockFor(Request request)
-{
-    CoinStorePopUp::lockFor(request);
-    // The close button stays on during a share.
-    if (request == Request::Share)
-        m_pMenu->setEnabled(true);
-}
-
 void NotEnoughCoinsPopUp::OnWhatsAppShareSuccess()
 {
     useUpShare(key::WhatsAppShareOpen, *m_pWhatsAppButton);

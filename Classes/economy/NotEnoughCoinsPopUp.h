@@ -26,7 +26,7 @@ private:
     void OnFBShare();
     void OnWatchVideoButtonPressed();
     void OnBuyButtonPressed(const CoinPack& pack);
-    void lockFor(Request request) override;
+    bool mayCloseDuring(Request request) const override { return request == Request::Share; }
 
     void OnWhatsAppShareSuccess();
     void OnFBShareSuccess();

@@ -73,12 +73,6 @@ void SkipPopUp::OnWhatsAppShare()
     requestShare(ShareType::WhatsApp);
 }
 
-void SkipPopUp::lockFor(Request request)
-{
-    // The menu stays on, for the close button.
-    me_bIsPopUpCanRemove = request == Request::None;
-}
-
 void SkipPopUp::OnVideoAdsSucceed()
 {
     closeWith(result::Skip);

@@ -18,7 +18,7 @@ private:
 
     void OnWatchVideoButtonPressed();
     void OnWhatsAppShare();
-    void lockFor(Request request) override;
+    bool mayCloseDuring(Request /*request*/) const override { return true; }
     void OnVideoAdsSucceed();
     void OnWhatsAppShareSuccess();
 

@@ -151,8 +151,25 @@ TEST_F(MiniRollTest, TheFreeSpinThatComesDuringAVideoIsKept)
     open(PopUpType::MiniRoll);
     press("Free Roll");
     passTime(2 * SecondsPerHour + 1);
+    start(); // Must wait for the answer.
     host().OnVideoAdsSuccess();
     EXPECT_TRUE(shows("Start X2"));
+}
+
+TEST_F(MiniRollTest, TheCloseButtonWorksDuringAVideoWhoseAnswerThenPaysNothing)
+{
+    launchAsRegular();
+    enterCareer();
+    open(PopUpType::MiniRoll);
+    press("Free Roll");
+    press(image::Close);
+    settle();
+    ASSERT_EQ(openPopUp(), PopUpType::None);
+
+    host().OnVideoAdsSuccess();
+    settle();
+    EXPECT_EQ(storedCoins(), StartingCoins);
+    EXPECT_EQ(storedSpins(), 0);
 }
 
 TEST_F(MiniRollTest, OnlyTheFirstThreeOpeningsTeach)

@@ -44,7 +44,7 @@ const Offer Offers[] = {
     {"ShortPack4", NotEnoughCoins, {550, 318}, "inappCoin pack_val_2400 2400", Purchase, "CoinSet4PurchaseSucceed", 2400},
     {"HubVideo", FreeCoins, {384, 543}, Advert, Video, "", 50},
     {"HubTwitter", FreeCoins, {384, 134}, "shareTwitter", Twitter, "", 25, 0, key::TwitterShareOpen},
-    {"FreeRoll", MiniRoll, {384, 258}, Advert, Video, "", 0, 1},
+    {"FreeRoll", MiniRoll, {384, 258}, Advert, Video, "", 0, 1, nullptr, false},
     {"BuyRolls", MiniRoll, {384, 258}, "inappMiniRoll", Purchase, "MiniRollPurchaseSucceed", 0, 10},
     {"SkipVideo", Skip, {384, 277}, Advert, Video, "", 0, 0, nullptr, false},
     {"SkipWhatsApp", Skip, {384, 172}, WhatsApp, Video, "", 100, 0, key::SkipShareOpen, false},

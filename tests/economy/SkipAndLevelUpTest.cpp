@@ -103,7 +103,11 @@ TEST_F(LevelUpTest, TheVideoTriplesTheRewardOnceAndCountsForAChallengeRun)
     host().OnVideoAdsSuccess();
     for (int frame = 0; frame < 3 * StepsPerSecond; frame += 2)
         tap(earn);
+    pressBack();
+    tap(OutsideThePopUp);
+    settle();
 
+    EXPECT_EQ(openPopUp(), PopUpType::LevelUp);
     EXPECT_EQ(script.count("showInterstitial 5"), 1);
     EXPECT_TRUE(shows("+30"));
     EXPECT_EQ(session().getCollectedItemCount(COLLECTED_COINS), 20);
