@@ -3,6 +3,7 @@
 //     QUILLO_SCREENSHOTS=/tmp/shots ./test -R content
 
 #include "core/Json.h"
+#include "core/ui/TicketBadge.h"
 #include "menus/MenuLayer.h"
 #include "support/GameTest.h"
 #include "support/Playing.h"
@@ -42,6 +43,31 @@ bool overlap(const Rect& a, const Rect& b)
            std::min(a.top(), b.top()) - std::max(a.bottom(), b.bottom()) > Graze;
 }
 
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
+}
+
+/// The button that the label captions, directly or on its face; null if there is none. A badge may overhang.
+const Node* buttonUnder(const Label& label)
+{
+    const Node* parent = label.getParent();
+    if (dynamic_cast<const TicketBadge*>(parent))
+        return nullptr;
+    const Node* button = dynamic_cast<const CMenuItemImage*>(parent);
+    return button ? button : dynamic_cast<const CMenuItemImage*>(parent->getParent());
+}
+
+/// Where on screen a text belongs: on its button, else on its pop-up's panel, else anywhere.
+Rect roomOf(const Label& label, const PopUp* popUp)
+{
+    if (const Node* button = buttonUnder(label))
+        return button->getTransformToWorld().apply(Rect{{}, button->getContentSize()});
+    if (popUp && popUp->getPopUpContentRect() != Rect{})
+        return popUp->getTransformToWorld().apply(popUp->getPopUpContentRect());
+    return {{}, DesignSize};
+}
+
 class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
     void SetUp() override
@@ -62,18 +88,18 @@ protected:
     {
         SCOPED_TRACE(screen);
         keepScreenshot(screen);
-        const std::vector<const Label*> texts = visibleTexts(popUpOnly ? find<PopUp>() : nullptr);
+        PopUp* popUp = popUpOnly ? find<PopUp>() : nullptr;
+        const std::vector<const Label*> texts = visibleTexts(popUp);
         EXPECT_FALSE(texts.empty());
 
-        const Rect whole{{}, DesignSize};
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             const Rect ink = inkOnScreen(**text);
-            EXPECT_TRUE(whole.contains(ink.origin) && whole.contains({ink.right(), ink.top()}))
-                << (*text)->getString() << " is cut off";
-            for (auto other = texts.begin(); other != text; ++other) {
-                EXPECT_FALSE(overlap(ink, inkOnScreen(**other)))
-                    << (*text)->getString() << " overlaps " << (*other)->getString();
-            }
+            SCOPED_TRACE((*text)->getString());
+            EXPECT_EQ((*text)->countMissingGlyphs(), 0);
+            EXPECT_TRUE(encloses({{}, DesignSize}, ink)) << "is cut off";
+            EXPECT_TRUE(encloses(roomOf(**text, popUp), ink)) << "spills over its button or panel";
+            for (auto other = texts.begin(); other != text; ++other)
+                EXPECT_FALSE(overlap(ink, inkOnScreen(**other))) << "overlaps " << (*other)->getString();
         }
     }
 
@@ -143,6 +169,10 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
         popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
         wait(PopUpStage::SlideSeconds);
     }
+
+    store().setInt(key::PromotedMode, 2);
+    open(DeepLink);
+    inspect("promotion-versus");
 
     launch();
     inspect("splash");

@@ -98,56 +98,5 @@ TEST_F(PopUpsTest, ChoosingALanguageRelabelsTheMenuAndSurvivesAKill)
     EXPECT_EQ(findLabel(translate("Language"))->getBoundingBox(), relabelled);
 }
 
-bool overlap(const Rect& a, const Rect& b)
-{
-    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
-}
-
-bool encloses(const Rect& outer, const Rect& inner)
-{
-    return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
-}
-
-class LegibilityTest : public MenusTest {
-protected:
-    /// Every text lies within `room`, or within its button, and clear of every other text.
-    void expectLegible(Node& root, const Rect& room)
-    {
-        std::vector<Rect> seen;
-        for (const Label* label : findAll<Label>(&root)) {
-            if (!label->isShown() || label->getString().empty())
-                continue;
-            SCOPED_TRACE(label->getString());
-            const Rect ink = label->getTransformToWorld().apply(label->getInkBox());
-            const auto* button = dynamic_cast<const CMenuItemImage*>(label->getParent());
-            EXPECT_EQ(label->countMissingGlyphs(), 0);
-            EXPECT_TRUE(
-                encloses(button ? button->getTransformToWorld().apply(Rect{{}, button->getContentSize()}) : room, ink));
-            EXPECT_TRUE(std::ranges::none_of(seen, [&ink](const Rect& other) { return overlap(ink, other); }));
-            seen.push_back(ink);
-        }
-    }
-};
-
-TEST_F(LegibilityTest, NoTextIsClippedOrOverlapsInAnyLanguage)
-{
-    using Type = PopUpType;
-    launchAsRegular();
-    for (const Language& language : Languages) {
-        SCOPED_TRACE(language.key);
-        me_Language = language.key;
-        returnToMenu();
-        expectLegible(menu(), {{}, DesignSize});
-
-        for (const Type type : {Type::Language, Type::Profile, Type::SignIn, Type::Settings, Type::SavedGame,
-                                Type::Credits, Type::Exit, Type::DeepLink, Type::MorePuzzle, Type::SideDrawer}) {
-            returnToMenu();
-            open(type);
-            PopUp& popUp = *popUps()->getPopUp();
-            expectLegible(popUp, popUp.getTransformToWorld().apply(popUp.getPopUpContentRect()));
-        }
-    }
-}
-
 } // namespace
 } // namespace quillo
