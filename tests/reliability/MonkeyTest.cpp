@@ -29,7 +29,7 @@ void report(const Monkey& monkey)
 TEST(MonkeyTest, CannotBreakTheGame)
 {
     const int seed = setting("MONKEY_SEED", 1);
-    const int events = setting("MONKEY_EVENTS", 2000);
+    const int events = setting("MONKEY_EVENTS", 5000);
     const bool traces = setting("MONKEY_TRACE", 0) != 0;
 
     Monkey monkey(seed);

@@ -122,6 +122,7 @@ TEST_P(SavesTest, AFaultInTheLaunchAfterAKillLosesNoFlushedCoin)
         [this](const Callback& arm) {
             arm();
             launchAndLoad();
+            // A full disk can still be read. Only a crash gets out of this process.
             if (GetParam() == Fault::Full && me_iCoinCount != StartingCoins + Bought)
                 std::abort();
             enterBackground();
