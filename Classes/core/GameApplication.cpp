@@ -28,6 +28,8 @@ void storeViewMetrics(Size frame)
 
 void forfeitVersus()
 {
+    // Left standing, the scene would run on during the slide: it could start its clock, or take the stake.
+    director().getRunningScene()->removeAllChildren();
     store().setInt(key::PlayerWins, 0);
     store().setInt(key::OpponentWins, 0);
     stopAllSounds();

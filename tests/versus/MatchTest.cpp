@@ -261,6 +261,19 @@ TEST_F(MatchTest, ALongPauseForfeitsTheStakeAndTheNextMatchStartsLevel)
     expectSettled(false, Purse - Fee);
 }
 
+TEST_F(MatchTest, AForfeitedMatchDoesNotRunOnWhileTheSplashSlidesIn)
+{
+    startMatch();
+    ASSERT_TRUE(solveByTaps(*this));
+    wait(1.95); // The next puzzle is about to start its clock.
+
+    enterBackground();
+    advanceClock(11);
+    enterForeground();
+    ASSERT_TRUE(waitUntil([this] { return isOnMenu(); }));
+    EXPECT_EQ(platform->sounds.music, "");
+}
+
 TEST_F(MatchTest, ThePotFliesToTheWinnerBeforeTheButtonsWake)
 {
     for (const bool won : {true, false}) {
