@@ -9,7 +9,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)
-# Inline string concatenation spares the host some 30 ms of method-handle set-up at every start.
+# Inline string concatenation spares the host the set-up of method handles at every start.
 set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -encoding UTF-8 -Xlint:all,-path -Werror -XDstringConcat=inline)
 
 # Only the headers are needed, and they have to be those of this JDK.
