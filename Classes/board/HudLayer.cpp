@@ -3,7 +3,6 @@
 #include "board/HudLayer.h"
 
 #include "board/GameLayer.h"
-#include "board/HintButton.h"
 #include "board/ShutterAnimation.h"
 #include "board/TutorialManager.h"
 #include "core/popup/PopUpManager.h"
@@ -192,12 +191,6 @@ void HudLayer::UpdateGameData()
     case PopUpType::Profile: m_pPlayerBadge->refreshProfile(); break;
     default: break;
     }
-}
-
-void HudLayer::UpdateCoins()
-{
-    SoloDisplay::UpdateCoins();
-    m_pHintButton->refresh();
 }
 
 bool HudLayer::IsOtherLanguageSelected() const

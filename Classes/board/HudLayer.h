@@ -8,7 +8,6 @@
 namespace quillo {
 
 class CMenuItemImage;
-class HintButton;
 class LevelManager;
 class PlayerBadge;
 class TicketBadge;
@@ -58,7 +57,6 @@ public:
     /// Shows what the pop-up that is about to close has changed.
     void UpdateGameData();
     /// Reads the stored coins and free hints, and shows them.
-    void UpdateCoins() override;
     bool IsOtherLanguageSelected() const;
     /// Whether the side drawer is being dragged.
     bool IsMenuPopUp() const { return m_bMenuPopUp; }
@@ -136,7 +134,6 @@ private:
     std::unique_ptr<TutorialManager> m_pTutorialManager;
     PlayerBadge* m_pPlayerBadge = nullptr;
     Menu* m_pMenu = nullptr;
-    HintButton* m_pHintButton = nullptr;
     CMenuItemImage* m_pSkipButton = nullptr;
     CMenuItemImage* m_pClearButton = nullptr;
     TicketBadge* m_pTicketBadge = nullptr;

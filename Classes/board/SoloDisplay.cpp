@@ -1,5 +1,6 @@
 #include "board/SoloDisplay.h"
 
+#include "board/HintButton.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
 #include "engine/scene/ProgressTimer.h"
@@ -14,6 +15,7 @@ void SoloDisplay::LoadOtherPopUpWithDelay(float delay, std::string_view name)
 void SoloDisplay::UpdateCoins()
 {
     m_pCoinCounter->refresh();
+    m_pHintButton->refresh();
 }
 
 void SoloDisplay::CreateUpdateCoinEvent()

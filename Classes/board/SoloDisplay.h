@@ -9,11 +9,12 @@ class ProgressTimer;
 namespace quillo {
 
 class CoinCounter;
+class HintButton;
 class PopUpManager;
 class ShutterAnimation;
 
-/// What the displays of the modes without an opponent have alike: a shutter, a coin counter, a pop-up manager, and
-/// rewards from the host. Each builds the three nodes itself, in its own order.
+/// What the displays of the modes without an opponent have alike: a shutter, a coin counter, a hint button, a pop-up
+/// manager, and rewards from the host. Each builds the four nodes itself, in its own order.
 class SoloDisplay : public BoardDisplay {
 public:
     PopUpManager* getPopUpManager() const { return m_pPopUpManager; }
@@ -23,8 +24,8 @@ public:
     virtual void LoadOtherPopUp(std::string_view name) = 0;
     void LoadOtherPopUpWithDelay(float delay, std::string_view name);
 
-    /// Reads the stored balance and shows it.
-    virtual void UpdateCoins();
+    /// Reads the stored balance and free hints, and shows them.
+    void UpdateCoins();
     /// From now on the event "UpdateCoins" calls UpdateCoins().
     void CreateUpdateCoinEvent();
 
@@ -46,6 +47,7 @@ protected:
 
     ShutterAnimation* m_pShutter = nullptr;
     CoinCounter* m_pCoinCounter = nullptr;
+    HintButton* m_pHintButton = nullptr;
     PopUpManager* m_pPopUpManager = nullptr;
 
 private:

@@ -61,7 +61,7 @@ RushHudLayer::RushHudLayer()
     m_playerBadge =
         addChild(make<PlayerBadge>(me_ProfileName, StatsManager::getLevelProgressPercentage(), nullptr), {.z = 1});
     m_clock = addChild(make<RushClock>(), topCentre);
-    m_hintButton = m_menu->addChild(make<HintButton>(method(this, &RushHudLayer::OnHintButtonPressed)), topCentre);
+    m_pHintButton = m_menu->addChild(make<HintButton>(method(this, &RushHudLayer::OnHintButtonPressed)), topCentre);
     m_scoreLabel = addScoreColumn(ScoreX, translate("Score"), runScore());
     addScoreColumn(DesignSize.width - ScoreX, translate("Best") + " " + translate("Score"), bestScore());
     finishScreen(eScreenType::Rush);

@@ -4,7 +4,6 @@
 
 namespace quillo {
 
-class HintButton;
 class PlayerBadge;
 class RushClock;
 
@@ -34,6 +33,8 @@ public:
     void setEnableUIButtons(bool enable) override;
     /// Also takes "Revive" and "Video", which revive the run.
     void LoadOtherPopUp(std::string_view name) override;
+    /// Drops the pending step and opens the not-enough-coins offer.
+    void LoadPopUp();
 
     // For a RushTutorial that has been added to the display.
 
@@ -79,7 +80,6 @@ private:
     PlayerBadge* m_playerBadge = nullptr;
     RushClock* m_clock = nullptr;
     Label* m_scoreLabel = nullptr;
-    HintButton* m_hintButton = nullptr;
 
     SecondTicker m_secondTicker;
     int m_puzzleSeconds = 0;

@@ -22,7 +22,7 @@ void RushHudLayer::OnHintButtonPressed()
     if (!level.canTakeHint() || gameState() != eGameState::Playing || me_eGameMode != GAME_RUSH)
         return;
 
-    if (m_hintButton->payForHint()) {
+    if (m_pHintButton->payForHint()) {
         ++m_hintsUsed;
         UpdateCoins();
         level.onHintPressed();
@@ -46,6 +46,12 @@ void RushHudLayer::LoadOtherPopUp(std::string_view name)
         openPopUp(PopUpType::NotEnoughCoins, eGameState::Paused);
     else
         openCoinPopUp(popUpTypeNamed(name));
+}
+
+void RushHudLayer::LoadPopUp()
+{
+    stopActionsByTag(PendingStepAction);
+    LoadOtherPopUp(result::NotEnoughQuillo);
 }
 
 void RushHudLayer::OnTouchBegan(Vec2 point)

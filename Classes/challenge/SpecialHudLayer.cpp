@@ -89,7 +89,7 @@ void SpecialHudLayer::buildButtons()
     bar->addChild(make<Sprite>(image::Shade), {.at = {SquareSide / 2, 0}, .anchor = edge::Top, .tint = palette::Plum});
 
     const HintButtonStyle red{.normal = "RedButton2_N.png", .selected = "RedButton2_P.png", .price = 25};
-    m_hintButton = m_menu->addChild(make<HintButton>(nullptr, red), {.at = hintRow, .scale = upright()});
+    m_pHintButton = m_menu->addChild(make<HintButton>(nullptr, red), {.at = hintRow, .scale = upright()});
     m_menu->addChild(makeIconButton(image::Plus, method(this, &SpecialHudLayer::OnAddCoinButtonPressed)),
                      {.at = fromTop(515, TopRowY), .anchor = edge::Left, .scale = upright()});
 }
@@ -188,12 +188,6 @@ void SpecialHudLayer::OnOfferWallSucceed()
 void SpecialHudLayer::OnOfferWallFailed()
 {
     resumeAfterHost();
-}
-
-void SpecialHudLayer::UpdateCoins()
-{
-    SideModeHud::UpdateCoins();
-    m_hintButton->refresh();
 }
 
 void SpecialHudLayer::OnAddCoinButtonPressed()

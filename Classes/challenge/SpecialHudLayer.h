@@ -4,8 +4,6 @@
 
 namespace quillo {
 
-class HintButton;
-
 /// The display of the special set: ten puzzles a language, with a bonus at their end. The set has no puzzles yet, and
 /// no button leads to it.
 class SpecialHudLayer final : public SideModeHud {
@@ -21,7 +19,6 @@ public:
     /// Ends that wait: closes the shutter and counts the puzzle.
     void OnAnswerWordAnimationCompleted();
 
-    void UpdateCoins() override;
     void LoadOtherPopUp(std::string_view name) override;
     /// Leaving in mid-play is noted in the store.
     void OnBackButtonPressed() override;
@@ -48,7 +45,6 @@ private:
 
     ProgressTimer* m_progressRing = nullptr;
     Label* m_progressLabel = nullptr;
-    HintButton* m_hintButton = nullptr;
     int m_setLevel = 0;
     bool m_continue = false;
 };

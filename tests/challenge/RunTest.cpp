@@ -1,6 +1,6 @@
 #include "ChallengeTest.h"
-#include "challenge/RushClock.h"
 #include "challenge/RushTutorial.h"
+#include "economy/MiniRollPrizeBand.h"
 #include "menus/MenuLayer.h"
 #include "progress/StatsManager.h"
 
@@ -68,6 +68,15 @@ TEST_F(ChallengeRun, AHintThatCannotBePaidHoldsTheClockUntilTheOfferCloses)
     pressBack();
     solve();
     EXPECT_EQ(storedCoins(), 49);
+}
+
+TEST_F(ChallengeRun, FreeHintsWonDuringARunShowOnTheHintButton)
+{
+    startRun(0);
+    press("HintIcon.png");
+    ASSERT_TRUE(waitFor(PopUpType::NotEnoughCoins));
+    std::ranges::find_if(PrizeBands, &MiniRollPrizeBand::hints)->pay();
+    EXPECT_TRUE(shows(translate("FreeHint") + " X" + std::to_string(me_iFreeHintCount)));
 }
 
 TEST_F(ChallengeRun, ThePromotionsCoinsArriveAndPlayGoesOn)
