@@ -20,9 +20,7 @@ constexpr Pulse Beckon{.halfPeriod = 0.25, .pause = 0.25};
 
 Ref<CMenuItemImage> makeSquareButton(std::string_view icon, MenuItem::Handler onPressed)
 {
-    auto button = CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png", std::move(onPressed));
-    button->addCustomChild(make<Sprite>(icon), {.at = centreOf(*button) + Vec2{0, 5}, .z = 1});
-    return button;
+    return withIcon(CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png", std::move(onPressed)), icon);
 }
 
 void setPulsing(Node& button, Scale resting, bool pulsing)

@@ -1,22 +1,18 @@
 #include "board/TimedModes.h"
 
+#include "board/LifeBarParentLayer.h"
 #include "core/Globals.h"
 #include "core/HostRequests.h"
 #include "core/Sounds.h"
 #include "core/StoreKeys.h"
-#include "engine/base/Format.h"
-#include "engine/storage/Store.h"
+#include "engine/actions/Timing.h"
 
 namespace quillo {
 
-using engine::store;
-
 bool SecondTicker::advance(float dt)
 {
-    // Sixty steps of 1/60 s add up to a hair under one.
-    constexpr float OneSecond = 0.9999;
     m_elapsed += dt;
-    if (m_elapsed < OneSecond)
+    if (!hasReached(m_elapsed, 1))
         return false;
     m_elapsed = 0;
     return true;
@@ -25,7 +21,7 @@ bool SecondTicker::advance(float dt)
 std::string getStringForValue(float seconds)
 {
     const int whole = static_cast<int>(seconds);
-    return engine::formatText("%02d:%02d", whole / 60 % 60, whole % 60);
+    return formatText("%02d:%02d", whole / 60 % 60, whole % 60);
 }
 
 void PlayTickSound(ClockSoundType type)
@@ -34,6 +30,12 @@ void PlayTickSound(ClockSoundType type)
         return;
     stopAllSounds();
     loopMusic(type == ClockSoundType::Fast ? sound::FastClock : sound::Clock);
+}
+
+void resetPuzzleTimes()
+{
+    store().setInt(key::MaxTime, 0);
+    store().setInt(key::MinTime, static_cast<int>(LifeBarParentLayer::SecondsToEmpty));
 }
 
 void countFinishedSession()

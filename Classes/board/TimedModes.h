@@ -37,6 +37,9 @@ enum class ClockSoundType { Normal, Fast };
 /// Stops every sound and starts the ticking anew. Does nothing while the sound setting is off.
 void PlayTickSound(ClockSoundType type);
 
+/// Has the next challenge run find its own longest and shortest puzzle.
+void resetPuzzleTimes();
+
 /// What a result pop-up does first: has the next gauge start afresh, and counts the session towards the main menu's
 /// advertisements. It flushes.
 void countFinishedSession();

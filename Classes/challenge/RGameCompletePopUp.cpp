@@ -1,11 +1,11 @@
 #include "challenge/RGameCompletePopUp.h"
 
 #include "board/TimedModes.h"
-#include "core/ui/CoinFlyUp.h"
 #include "core/ui/Kit.h"
 #include "progress/AchievementManager.h"
 #include "progress/SessionManager.h"
 #include "progress/StatsManager.h"
+#include "versus/MatchState.h"
 
 namespace quillo {
 
@@ -35,9 +35,8 @@ void postAnalytics()
 
 } // namespace
 
-RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : PopUp(std::move(onResult)), m_run(closeBooks())
+RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : CoinPopUp(std::move(onResult)), m_run(closeBooks())
 {
-    me_bIsPopUpCanRemove = false;
     routeVideoResults(Route::Events);
 
     addPanel(DesignCentre, 904);
@@ -50,7 +49,7 @@ RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : PopUp(std::move(onRe
     buildButtons();
 
     // A player who was still tapping letters must not dismiss the results unseen.
-    setEnableMenuItem(false);
+    setWaitingForHost(true);
     runAction(act::after(1, method(this, &RGameCompletePopUp::createVideoAdsNotification)));
 }
 
@@ -74,8 +73,7 @@ RGameCompletePopUp::Run RGameCompletePopUp::closeBooks()
     host().SaveDataToCloud(stats().getStatsData());
 
     session().ResetSession();
-    store().setInt(key::MaxTime, 0);
-    store().setInt(key::MinTime, 20);
+    resetPuzzleTimes();
     return run;
 }
 
@@ -92,8 +90,7 @@ void RGameCompletePopUp::setEnableMenuItem(bool enable)
 
 void RGameCompletePopUp::OnReplayButtonPressed()
 {
-    store().setInt(key::PlayerWins, 0);
-    store().setInt(key::OpponentWins, 0);
+    clearMatchPoints();
     host().PostAnalyticsEvents("Restart", "Used", "", 0);
     closeWith(result::Replay);
 }
@@ -115,27 +112,20 @@ void RGameCompletePopUp::OnLeaderboardButtonPressed()
 
 void RGameCompletePopUp::createVideoAdsNotification()
 {
-    listen(event::VideoAdsSucceed, method(this, &RGameCompletePopUp::OnVideoAdsSucceed));
-    listen(event::VideoAdsFailed, method(this, &RGameCompletePopUp::OnVideoAdsFailed));
+    listenForVideo(method(this, &RGameCompletePopUp::OnVideoAdsSucceed));
     setWaitingForHost(false);
 }
 
 void RGameCompletePopUp::OnEarnCoinButtonPressed()
 {
-    m_videoOut = true;
-    setWaitingForHost(true);
     playClickSound();
-    postConversion("VideoAd", "OnChallengeComplete");
     me_IsBack = false;
-    host().ShowAdvertisement(AdvertisementType::RewardedVideo);
+    requestVideo("OnChallengeComplete");
 }
 
 void RGameCompletePopUp::OnVideoAdsSucceed()
 {
-    if (!std::exchange(m_videoOut, false))
-        return;
-    postConversion("VideoAd", "Success");
-    me_IsBack = true;
+    setWaitingForHost(true); // Until the label shows the new sum.
 
     const int bonus = 2 * m_run.coins; // The run's own coins are banked already.
     logInfo("\n EarnCoin =%d \n", m_run.coins);
@@ -144,7 +134,7 @@ void RGameCompletePopUp::OnVideoAdsSucceed()
     addCoinsAndNotify(bonus);
     achievements().post(AchievementEvent::CCoins, bonus);
 
-    doCoinAddUpAnimation(*this, toLocal(Vec2{215, 570}), bonus);
+    queueFlyUp({160, 570}, bonus);
     m_coinsLabel->runAction(act::sequence({
         act::delay(0.5),
         act::easeElasticIn(act::scaleTo(1, 0)),
@@ -160,15 +150,6 @@ void RGameCompletePopUp::UpdateCoinCount()
     m_earnButton->setEnabled(false);
     me_bIsPopUpCanRemove = true;
     m_coinsLabel->setString(formatText("+%d", m_run.coins));
-}
-
-void RGameCompletePopUp::OnVideoAdsFailed()
-{
-    if (!std::exchange(m_videoOut, false))
-        return;
-    postConversion("VideoAd", "Failed");
-    me_IsBack = true;
-    setWaitingForHost(false);
 }
 
 } // namespace quillo

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/popup/PopUp.h"
+#include "economy/CoinPopUp.h"
 
 namespace quillo {
-
-class CMenuItemImage;
 
 /// The results of a challenge run that has been banked. Building it closes the run's books: the score goes to the
 /// leaderboard, the statistics to the cloud, and the session is reset. It offers a video that triples the run's coins,
 /// and reports "Close", "Home" or "Replay".
-class RGameCompletePopUp final : public PopUp {
+class RGameCompletePopUp final : public CoinPopUp {
 public:
     explicit RGameCompletePopUp(Callback onResult);
 
@@ -38,7 +36,6 @@ private:
     void createVideoAdsNotification();
     void OnEarnCoinButtonPressed();
     void OnVideoAdsSucceed();
-    void OnVideoAdsFailed();
     void UpdateCoinCount();
 
     // RGameCompletePopUpLayout.cpp
@@ -49,14 +46,11 @@ private:
     void buildButtons();
     void AddTitleBg(float y, std::string_view text);
     void AddDataBgWithValue(float y, const std::string& text, const std::string& value);
-    CMenuItemImage* addSquareButton(int column, MenuItem::Handler onPressed);
-    void addIconButton(int column, std::string_view icon, MenuItem::Handler onPressed);
-    void addEarnButton(int column);
+    Ref<MenuItem> makeEarnButton();
 
     Run m_run;
     Label* m_coinsLabel = nullptr;
     MenuItem* m_earnButton = nullptr;
-    bool m_videoOut = false;
 };
 
 } // namespace quillo

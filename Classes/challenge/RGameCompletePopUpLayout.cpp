@@ -4,16 +4,6 @@
 
 namespace quillo {
 
-namespace {
-
-/// The middle of a square button's face, which stands above its edge.
-Vec2 faceOf(const Node& button)
-{
-    return centreOf(button) + Vec2{0, 5};
-}
-
-} // namespace
-
 void RGameCompletePopUp::buildScores()
 {
     constexpr float ScoreY = 749.5;
@@ -75,28 +65,20 @@ void RGameCompletePopUp::AddDataBgWithValue(float y, const std::string& text, co
 
 void RGameCompletePopUp::buildButtons()
 {
-    addIconButton(0, m_run.isNewBest() ? image::ShareIcon : image::LeaderboardIcon,
-                  method(this, &RGameCompletePopUp::OnLeaderboardButtonPressed));
-    addEarnButton(1);
-    addIconButton(2, "HomeIcon_Big.png", [this](MenuItem&) { closeWith(result::Home); });
-    addIconButton(3, "Repeat_CW.png", method(this, &RGameCompletePopUp::OnReplayButtonPressed));
+    const auto inColumn = [](int column) { return Placement{.at = {177 + 138 * column, 120.5}}; };
+    addButton(withIcon(makeSquareButton(method(this, &RGameCompletePopUp::OnLeaderboardButtonPressed)),
+                       m_run.isNewBest() ? image::ShareIcon : image::LeaderboardIcon),
+              inColumn(0));
+    m_earnButton = addButton(makeEarnButton(), inColumn(1));
+    addButton(withIcon(makeSquareButton([this](MenuItem&) { closeWith(result::Home); }), "HomeIcon_Big.png"),
+              inColumn(2));
+    addButton(withIcon(makeSquareButton(method(this, &RGameCompletePopUp::OnReplayButtonPressed)), "Repeat_CW.png"),
+              inColumn(3));
 }
 
-CMenuItemImage* RGameCompletePopUp::addSquareButton(int column, MenuItem::Handler onPressed)
+Ref<MenuItem> RGameCompletePopUp::makeEarnButton()
 {
-    return addButton(makeSquareButton(std::move(onPressed)), {.at = {177 + 138 * column, 120.5}});
-}
-
-void RGameCompletePopUp::addIconButton(int column, std::string_view icon, MenuItem::Handler onPressed)
-{
-    CMenuItemImage* button = addSquareButton(column, std::move(onPressed));
-    button->addCustomChild(make<Sprite>(icon), {.at = faceOf(*button), .z = 1});
-}
-
-void RGameCompletePopUp::addEarnButton(int column)
-{
-    CMenuItemImage* button = addSquareButton(column, method(this, &RGameCompletePopUp::OnEarnCoinButtonPressed));
-    m_earnButton = button;
+    auto button = makeSquareButton(method(this, &RGameCompletePopUp::OnEarnCoinButtonPressed));
 
     // The verb comes first in English, and last in the Indian languages.
     const Vec2 toCaption{0, languageIs({"ENGLISH"}) ? 17.0F : -17.0F};
@@ -105,6 +87,7 @@ void RGameCompletePopUp::addEarnButton(int column)
                            {.at = faceOf(*button) + toCaption, .z = 1});
     button->addCustomChild(systemLabel("X3", {.size = 25}), {.at = row, .anchor = edge::Right, .z = 1});
     button->addCustomChild(make<Sprite>(image::Coin), {.at = row + Vec2{18, 0}, .scale = 0.4, .z = 1});
+    return button;
 }
 
 } // namespace quillo

@@ -56,7 +56,7 @@ void RevivePopUp::buildOffer()
 void RevivePopUp::buildButtons()
 {
     auto* coins = addButton(makeWideButton(reporter(CoinTag, result::Revive)), {.at = {384, 314}, .tag = CoinTag});
-    const Vec2 face = centreOf(*coins) + Vec2{0, 5};
+    const Vec2 face = faceOf(*coins);
     coins->addCustomChild(trueTypeLabel(std::to_string(RevivePrice), {.size = 50}), {.at = face - Vec2{40, 0}, .z = 2});
     coins->addCustomChild(make<Sprite>(image::Coin), {.at = face + Vec2{40, 0}, .scale = 0.85, .z = 2});
 

@@ -25,8 +25,8 @@ void SideModeHud::buildClearButton()
 {
     auto button = CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png",
                                          method(this, &SideModeHud::OnClearButtonPressed));
-    button->addCustomChild(make<Sprite>("ClearIcon.png"), {.at = centreOf(*button) + Vec2{0, 5}, .z = 1});
-    m_clearButton = addChild(make<Menu>(), {.z = 1})->addChild(button, {.scale = upright(0.633)});
+    m_clearButton =
+        addChild(make<Menu>(), {.z = 1})->addChild(withIcon(button, "ClearIcon.png"), {.scale = upright(0.633)});
     setClearButtonEnable(false);
 }
 

@@ -17,6 +17,11 @@ Action glideTo(float y)
     return act::easeSineInOut(act::moveTo(MoveSeconds, {DesignCentre.x, y}));
 }
 
+void playSound()
+{
+    playEffect(sound::LevelUp);
+}
+
 } // namespace
 
 SpecialCompletePopUp::SpecialCompletePopUp(Callback onResult) : PopUp(std::move(onResult), {0, 0})
@@ -48,7 +53,7 @@ void SpecialCompletePopUp::addHomeButton()
     auto* button = addButton(CMenuItemImage::create("RedBigButton_N.png", "RedBigButton_P.png",
                                                     method(this, &SpecialCompletePopUp::UnLoadElement)),
                              {.at = {DesignCentre.x, -ShownY}, .scale = upright()});
-    const float faceY = centreOf(*button).y + 5;
+    const float faceY = faceOf(*button).y;
     button->addCustomChild(systemLabel(translate("Home"), {.size = 60, .fit = {300, 88}}),
                            {.at = {185, faceY}, .z = 1});
     button->addCustomChild(make<Sprite>(image::PlayIcon),
@@ -70,7 +75,7 @@ void SpecialCompletePopUp::LoadElement()
     m_flag->runAction(act::sequence({
         act::delay(FlagDelay),
         act::easeElasticOut(act::scaleTo(MoveSeconds, upright())),
-        act::call([] { playEffect(sound::LevelUp); }),
+        act::call(playSound),
         act::call(method(this, &SpecialCompletePopUp::doParticleEffect)),
     }));
     for (const Riser& riser : m_risers)

@@ -9,6 +9,7 @@
 #include "progress/AchievementManager.h"
 #include "progress/SessionManager.h"
 #include "progress/StatsManager.h"
+#include "versus/MatchState.h"
 
 namespace quillo {
 
@@ -30,8 +31,7 @@ void forfeitVersus()
 {
     // Left standing, the scene would run on during the slide: it could start its clock, or take the stake.
     director().getRunningScene()->removeAllChildren();
-    store().setInt(key::PlayerWins, 0);
-    store().setInt(key::OpponentWins, 0);
+    clearMatchPoints();
     stopAllSounds();
     session().forgetOpponentMessage();
     director().replaceScene(make<SplashScene>(), Transition::slideFromLeft(0.1));

@@ -4,6 +4,7 @@
 #include "core/Moments.h"
 #include "core/StoreKeys.h"
 #include "engine/storage/Store.h"
+#include "versus/MatchState.h"
 #include "versus/MultiPlayer.h"
 
 namespace quillo {
@@ -93,10 +94,9 @@ void resetForThisLaunch()
     store().setBool(key::ReloadQuestions, true);
     setFlags({key::FrameRateMeasured, key::MultiplayerXpCount, key::InBackground}, false);
     store().setFloat(key::FrameRate, 60);
-    store().setFloat(key::PlayerBar, 50);
-    store().setFloat(key::OpponentBar, 50);
-    setZero({key::RatedCount, key::LevelNo, key::PlayerTimeOuts, key::OpponentTimeOuts, key::PlayerFalls,
-             key::InterstitialCount, "PUZZ_INTERSTITAL_COND", "PLAYINTER"});
+    levelMatch();
+    setZero({key::RatedCount, key::LevelNo, key::PlayerFalls, key::InterstitialCount, "PUZZ_INTERSTITAL_COND",
+             "PLAYINTER"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "menus/MenuLayer.h"
 
+#include "board/TimedModes.h"
 #include "core/popup/PopUpManager.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
@@ -10,6 +11,7 @@
 #include "menus/MenuSplash.h"
 #include "progress/SessionManager.h"
 #include "progress/StatsObserver.h"
+#include "versus/MatchState.h"
 
 namespace quillo {
 
@@ -21,10 +23,10 @@ constexpr int PuzzlesBeforeSignInNudge = 5;
 /// Forgets what the last game left behind for its next board.
 void resetSessionKeys()
 {
-    for (const char* counter :
-         {key::HintsUsed, key::PlayerWins, key::OpponentWins, "LifeReductionFactor", key::MaxTime})
-        store().setInt(counter, 0);
-    store().setInt(key::MinTime, 20);
+    clearMatchPoints();
+    resetPuzzleTimes();
+    store().setInt(key::HintsUsed, 0);
+    store().setInt("LifeReductionFactor", 0);
     store().setBool(key::GaugeStarted, false);
     store().setBool(key::CameFromMenu, true);
     store().setBool(key::CareerStarted, false);

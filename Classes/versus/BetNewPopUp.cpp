@@ -31,7 +31,7 @@ void BetNewPopUp::addBuyButton(Vec2 point, int row, int fee)
                                          [this, row, fee](MenuItem&) { OnBuyButtonPressed(row, fee); });
     button->addCustomChild(
         trueTypeLabel(translate("Entry") + "  +" + std::to_string(fee), {.size = 35, .fit = {210, 60}}),
-        {.at = centreOf(*button) + Vec2{0, 5}, .z = 2});
+        {.at = faceOf(*button), .z = 2});
     addButton(button, {.at = point, .scale = 0.8, .tag = FirstRowTag + row});
 }
 

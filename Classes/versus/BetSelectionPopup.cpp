@@ -1,5 +1,6 @@
 #include "versus/BetSelectionPopup.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 
 #include <array>
@@ -36,12 +37,9 @@ void BetSelectionPopup::loadBetSelectionPopUp()
 
 void BetSelectionPopup::addBuyButton(Vec2 point, int row, int fee)
 {
-    constexpr Scale Stretch{3, 1.175};
-
     auto button = getButtonMade([this, row, fee](MenuItem&) { OnBuyButtonPressed(row, fee); },
                                 {.rim = {1.02, 1.1}, .pressedHeight = 0.35, .pressOffset = -10});
-    Node* caption = button->addCustomChild(make<Node>(),
-                                           {.at = centreOf(*button), .scale = {1 / Stretch.x, 1 / Stretch.y}, .z = 2});
+    Node* caption = stretchWithFace(*button, {3, 1.175});
     caption->addChild(systemLabel(translate("Entry"), {.size = 24, .fit = {170, 36}}), {.at = {0, 18}});
 
     constexpr float CoinRoom = 36;
@@ -50,7 +48,7 @@ void BetSelectionPopup::addBuyButton(Vec2 point, int row, int fee)
     caption->addChild(make<Sprite>(image::Coin),
                       {.at = {amount->getBoundingBox().left() - CoinRoom, -17}, .anchor = edge::Left, .scale = 0.4});
 
-    addButton(button, {.at = point, .scale = Stretch, .tag = FirstRowTag + row});
+    addButton(button, {.at = point, .tag = FirstRowTag + row});
 }
 
 void BetSelectionPopup::addWinItemsCount(Vec2 point, int win)

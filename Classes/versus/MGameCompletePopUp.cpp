@@ -19,13 +19,6 @@ constexpr float AvatarY = 600;
 constexpr float ColumnWidth = 250;
 constexpr int HomeTag = 3;
 
-Ref<CMenuItemImage> makeActionButton(std::string_view icon, MenuItem::Handler onPressed)
-{
-    auto button = makeSquareButton(std::move(onPressed));
-    button->addCustomChild(make<Sprite>(icon), {.at = {50, 13}, .anchor = edge::Bottom, .z = 1});
-    return button;
-}
-
 } // namespace
 
 MGameCompletePopUp::MGameCompletePopUp(Callback onResult, bool won) : PopUp(std::move(onResult))
@@ -91,9 +84,10 @@ void MGameCompletePopUp::addButtons()
     constexpr float Y = 194.5;
 
     addCloseButton(HeaderY);
-    addButton(makeActionButton(image::ShareIcon, method(this, &MGameCompletePopUp::OnLeaderboardButtonPressed)),
-              {.at = {m_player.x, Y}});
-    addButton(makeActionButton("HomeIcon_Big.png", reporter(HomeTag, result::Home)),
+    addButton(
+        withIcon(makeSquareButton(method(this, &MGameCompletePopUp::OnLeaderboardButtonPressed)), image::ShareIcon),
+        {.at = {m_player.x, Y}});
+    addButton(withIcon(makeSquareButton(method(this, &MGameCompletePopUp::OnButtonPressed)), "HomeIcon_Big.png"),
               {.at = {m_opponent.x, Y}, .tag = HomeTag});
     m_pMenu->setEnabled(false);
 }
@@ -101,7 +95,10 @@ void MGameCompletePopUp::addButtons()
 void MGameCompletePopUp::OnButtonPressed(MenuItem& sender)
 {
     store().setInt(key::MultiplayerXpCount, 0);
-    PopUp::OnButtonPressed(sender);
+    if (sender.getTag() == HomeTag)
+        closeWith(result::Home); // Without a click.
+    else
+        PopUp::OnButtonPressed(sender);
 }
 
 void MGameCompletePopUp::OnLeaderboardButtonPressed()

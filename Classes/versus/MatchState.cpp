@@ -1,5 +1,6 @@
 #include "versus/MatchState.h"
 
+#include "core/Counting.h"
 #include "core/Prelude.h"
 
 namespace quillo {
@@ -8,13 +9,20 @@ void levelMatch()
 {
     store().setInt(key::PlayerTimeOuts, 0);
     store().setInt(key::OpponentTimeOuts, 0);
-    store().setFloat(key::PlayerBar, 50);
-    store().setFloat(key::OpponentBar, 50);
+    store().setFloat(key::PlayerBar, FullBar / 2);
+    store().setFloat(key::OpponentBar, FullBar / 2);
+}
+
+void clearMatchPoints()
+{
+    store().setInt(key::PlayerWins, 0);
+    store().setInt(key::OpponentWins, 0);
 }
 
 int countUp(std::string_view key)
 {
-    const int count = store().getInt(key) + 1;
+    int count = store().getInt(key);
+    addTo(count, 1);
     store().setInt(key, count);
     return count;
 }

@@ -17,11 +17,15 @@ inline constexpr const char* OpponentAvatarNumber = "OpponentAvatarNumber";
 
 enum class Side { Player, Opponent };
 
+/// The two bars together. The side that has all of it wins.
+inline constexpr float FullBar = 100;
 /// The time-out with which a side loses the match.
 inline constexpr int FatalTimeOut = 3;
 
 /// Sets both bars to 50 and both time-out counts to 0.
 void levelMatch();
+/// Sets both sides' points to 0.
+void clearMatchPoints();
 
 /// Adds one to a stored count and returns the new value.
 int countUp(std::string_view key);

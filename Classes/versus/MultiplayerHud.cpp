@@ -19,7 +19,7 @@ namespace quillo {
 
 namespace {
 
-constexpr float FullBar = 100;
+constexpr float BarPerPoint = 10;
 constexpr float PauseSeconds = 1; ///< Before a puzzle starts, and after it ends.
 
 bool isInPlay()
@@ -151,7 +151,7 @@ void MultiplayerHud::answerCompleted(eAnsweredBy who)
 
 void MultiplayerHud::movePointTo(Side scorer)
 {
-    const float gain = scorer == Side::Player ? 10 : -10;
+    const float gain = scorer == Side::Player ? BarPerPoint : -BarPerPoint;
     store().setFloat(key::PlayerBar, store().getFloat(key::PlayerBar) + gain);
     store().setFloat(key::OpponentBar, store().getFloat(key::OpponentBar) - gain);
     m_pScoreboard->showPoint(scorer);

@@ -215,8 +215,7 @@ void PlayerOpponentManager::resumeGamePlay()
 
 void PlayerOpponentManager::reinitializeStats()
 {
-    store().setInt(key::PlayerWins, 0);
-    store().setInt(key::OpponentWins, 0);
+    clearMatchPoints();
     store().setBool(key::ReloadQuestions, true);
 }
 

@@ -51,6 +51,17 @@ Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed)
     return CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed));
 }
 
+Vec2 faceOf(const Node& button)
+{
+    return centreOf(button) + Vec2{0, 5};
+}
+
+Ref<CMenuItemImage> withIcon(Ref<CMenuItemImage> button, std::string_view icon)
+{
+    button->addCustomChild(make<Sprite>(icon), {.at = faceOf(*button), .z = 1});
+    return button;
+}
+
 void disableAndDim(MenuItem& button)
 {
     button.setEnabled(false);

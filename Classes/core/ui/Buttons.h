@@ -26,6 +26,12 @@ Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed);
 /// The wide amber button, still without its caption.
 Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed);
 
+/// The middle of a picture button's face, which stands above its edge.
+Vec2 faceOf(const Node& button);
+
+/// Puts the icon in the middle of a picture button's face.
+Ref<CMenuItemImage> withIcon(Ref<CMenuItemImage> button, std::string_view icon);
+
 /// Switches off an offer that has been used, and dims it.
 void disableAndDim(MenuItem& button);
 
