@@ -97,15 +97,16 @@ void RevivePopUp::OnWatchVideoButtonPressed()
     m_videoOut = true;
     m_pMenu->setEnabled(false);
     playClickSound();
-    postConversion("VideoAd", "OnNotEnoughZorbix");
+    postConversion(VideoOffer, "OnNotEnoughZorbix");
     me_IsBack = false;
     host().ShowAdvertisement(AdvertisementType::RewardedVideo);
 }
 
 void RevivePopUp::OnVideoAdsSucceed()
 {
+    if (!endVideo("Success"))
+        return;
     logInfo("\n ON SUCCESS\n");
-    endVideo("Success");
     dispatchEvent(event::UpdateCoins);
     closeWith(result::Video);
 }
@@ -115,14 +116,16 @@ void RevivePopUp::OnVideoAdsFailed()
     endVideo("Failed");
 }
 
-void RevivePopUp::endVideo(const char* outcome)
+bool RevivePopUp::endVideo(const char* outcome)
 {
     // The bridge resumes play with every polled answer, which would let the tiles behind the shutter take touches.
     setGameState(eGameState::Paused);
-    postConversion("VideoAd", outcome);
-    m_videoOut = false;
+    if (!takeFlag(m_videoOut))
+        return false;
+    postConversion(VideoOffer, outcome);
     m_pMenu->setEnabled(true);
     me_IsBack = true;
+    return true;
 }
 
 } // namespace quillo

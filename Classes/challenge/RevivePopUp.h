@@ -30,7 +30,8 @@ private:
     void OnWatchVideoButtonPressed();
     void OnVideoAdsSucceed();
     void OnVideoAdsFailed();
-    void endVideo(const char* outcome);
+    /// False for an answer that comes with no video out.
+    bool endVideo(const char* outcome);
 
     ProgressTimer* m_ring = nullptr;
     Label* m_countdownLabel = nullptr;

@@ -9,6 +9,9 @@ namespace quillo {
 /// The host's rate dialog, with its texts in the current language.
 void askForRating(RateAppType kind);
 
+/// What analytics calls a rewarded video.
+inline constexpr const char* VideoOffer = "VideoAd";
+
 /// Tells analytics of an offer or an advertisement: `step` is the place where it was taken up, or how it ended.
 void postConversion(const std::string& offer, const std::string& step, int value = 0);
 

@@ -4,10 +4,6 @@
 
 namespace quillo {
 
-namespace {
-constexpr const char* VideoOffer = "VideoAd";
-} // namespace
-
 CoinPopUp::CoinPopUp(Callback onResult, Vec2 origin) : PopUp(std::move(onResult), origin)
 {
     schedule(method(this, &CoinPopUp::OnUpdateFrame));

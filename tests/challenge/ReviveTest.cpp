@@ -97,7 +97,10 @@ TEST_F(Revive, AnAnswerLeftOverFromAnEarlierVideoBuysNothing)
     startRun(RevivePrice);
     me_bVideoAdsSucceed = true;
     ASSERT_TRUE(waitFor(PopUpType::Revive));
+    host().OnVideoAdsSuccess();
     EXPECT_EQ(nextPopUp(), PopUpType::RushComplete);
+    EXPECT_EQ(revives(), 0);
+    EXPECT_EQ(script.count("postAnalyticsEvents Conversion VideoAd"), 0);
 }
 
 } // namespace
