@@ -16,6 +16,8 @@ namespace quillo {
 
 namespace {
 
+constexpr const char* OpponentNameList = "LevelData/name.json";
+
 constexpr Vec2 Ring = PlayerMatchLayer::RingCentre;
 constexpr float Top = 870; ///< An avatar that gets here goes to the back of the queue.
 constexpr float Pitch = 167;
@@ -97,7 +99,7 @@ std::string AvatarsLayer::getNameOfTheOpponent()
     constexpr rapidjson::SizeType NamesInUse = 100;
 
     json::Document names;
-    if (!json::parseAsset("LevelData/name.json", names) || !names.IsArray() || names.Empty())
+    if (!json::parseAsset(OpponentNameList, names) || !names.IsArray() || names.Empty())
         return {};
     const json::Value& entry = names[chance::below(static_cast<int>(std::min(names.Size(), NamesInUse)))];
     return std::string(json::text(json::member(&entry, "NAME")).value_or(""));

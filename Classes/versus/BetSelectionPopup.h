@@ -45,6 +45,7 @@ private:
     void AddOpponentMatchLayer();
     void playerMatchDone();
     void moveFramesToActualPosition();
+    void MoveLayer();
     void fadeInAnimation();
     void coinAddingAnimations();
     void countLandedCoin();

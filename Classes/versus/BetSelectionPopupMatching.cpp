@@ -14,13 +14,17 @@ constexpr Vec2 Middle{384, 474};
 constexpr Vec2 PlayerFrameAt{384, 670};
 constexpr Vec2 OpponentFrameAt{384, 278};
 constexpr float OpeningSeconds = 0.5;
+constexpr float PartingSeconds = 0.8;
+constexpr Vec2 Aside{112.5, 0}; ///< How far each frame gives way to its stake.
 constexpr int AvatarTag = 1;
+constexpr int PlaceholderAvatar = 11;
 
 } // namespace
 
 void BetSelectionPopup::loadPlayerMatchingPopUp()
 {
     constexpr float HeaderY = 864;
+    constexpr Vec2 BelowName{0, 30};
 
     addPanel(DesignCentre, 776);
     addHeader(HeaderY, translate("Multiplayer"));
@@ -31,8 +35,8 @@ void BetSelectionPopup::loadPlayerMatchingPopUp()
     m_pPotBox = add(make<CoinBox>(Size{150, 70}, "00"), {.at = Middle});
     m_pPotBox->hideAmount();
 
-    m_player = addContender(store().getString(key::AvatarImage), me_ProfileName, PlayerFrameAt + Vec2{112.5, -30});
-    m_opponent = addContender(avatarImage(11), "", OpponentFrameAt + Vec2{-112.5, -30});
+    m_player = addContender(store().getString(key::AvatarImage), me_ProfileName, PlayerFrameAt + Aside - BelowName);
+    m_opponent = addContender(avatarImage(PlaceholderAvatar), "", OpponentFrameAt - Aside - BelowName);
     MoveOutPhotoFrames();
 }
 
@@ -91,14 +95,17 @@ void BetSelectionPopup::playerMatchDone()
 
 void BetSelectionPopup::moveFramesToActualPosition()
 {
-    constexpr float Seconds = 0.8;
-    constexpr Vec2 Aside{112.5, 0};
-
     m_pPotBox->makeRoomForAmount();
-    m_player.frame->runAction(act::moveBy(Seconds, -Aside));
-    m_opponent.frame->runAction(act::moveBy(Seconds, Aside));
-    m_pReelWindow->runAction(act::moveBy(Seconds, Aside));
-    runAction(act::after(Seconds, method(this, &BetSelectionPopup::fadeInAnimation)));
+    m_player.frame->runAction(act::moveBy(PartingSeconds, -Aside));
+    m_opponent.frame->runAction(act::moveBy(PartingSeconds, Aside));
+    MoveLayer();
+    runAction(act::after(PartingSeconds, method(this, &BetSelectionPopup::fadeInAnimation)));
+}
+
+void BetSelectionPopup::MoveLayer()
+{
+    logInfo("\n Moving Layer\n");
+    m_pReelWindow->runAction(act::moveBy(PartingSeconds, Aside));
 }
 
 void BetSelectionPopup::fadeInAnimation()

@@ -18,15 +18,15 @@ using namespace engine;
 
 namespace {
 
-/// Where a language's windows stand.
-struct SectionProgress {
+/// The keys under which a language stores where its windows stand.
+struct SectionProgressKey {
     std::string_view language;
     std::string_view challengeKey;
     std::string_view versusKey;
     int ringTotal = 0;
 };
 
-constexpr std::array<SectionProgress, Languages.size()> SectionProgressKeys{{
+constexpr std::array<SectionProgressKey, Languages.size()> SectionProgressKeys{{
     {"ENGLISH", "Section3", "Section3", 1000},
     {"TAMIL", "Section8", "Section8", 3000},
     {"MARATHI", "Section4", "Section4", 2500},
@@ -57,18 +57,24 @@ constexpr std::array<Section, MultiPlayer::SectionCount> Sections{{
 constexpr int WindowAdvance = 5;
 constexpr const char* ShuffledOnceKey = "ISSHUFFLE";
 
-const SectionProgress* currentProgress()
+const SectionProgressKey* currentProgress()
 {
-    const auto* found = std::ranges::find(SectionProgressKeys, me_Language, &SectionProgress::language);
+    const auto* found = std::ranges::find(SectionProgressKeys, me_Language, &SectionProgressKey::language);
     return found == SectionProgressKeys.end() ? nullptr : found;
 }
 
-/// The stored start of the windows; the store is left with the next one.
-int takeLevelNumber(std::string_view key, int sectionLength)
+/// Stores the start of the windows that follow those at `base`. The last are followed by the first.
+void setLevelNumbers(std::string_view key, int base, int sectionLength)
 {
-    const int base = store().getInt(key);
     store().setInt(key, base <= sectionLength ? base + WindowAdvance : 1);
     store().flush();
+}
+
+/// The stored start of the windows; the store is left with the next one.
+int getLevelNumbers(std::string_view key, int sectionLength)
+{
+    const int base = store().getInt(key);
+    setLevelNumbers(key, base, sectionLength);
     return base;
 }
 
@@ -118,15 +124,15 @@ void MultiPlayer::assignSectionAccordingToDifficulty(const SectionCounts& counts
     m_nextIndex = 0;
     m_listLanguage = me_Language;
 
-    const SectionProgress* progress = currentProgress();
+    const SectionProgressKey* progress = currentProgress();
     if (!progress)
         return;
 
     const int sectionLength = currentLanguage()->puzzleCount / SectionCount;
     if (me_eGameMode == GAME_RUSH)
-        m_base = takeLevelNumber(progress->challengeKey, sectionLength);
+        m_base = getLevelNumbers(progress->challengeKey, sectionLength);
     else if (me_eGameMode == GAME_MULTIPLAYER)
-        m_base = takeLevelNumber(progress->versusKey, sectionLength);
+        m_base = getLevelNumbers(progress->versusKey, sectionLength);
 
     // A damaged store must not push the windows off the level files.
     const int base = std::clamp(m_base, 0, sectionLength + WindowAdvance);
@@ -181,7 +187,7 @@ int MultiPlayer::returnAITime() const
 
 void MultiPlayer::initializeLevelNumbers()
 {
-    for (const SectionProgress& progress : SectionProgressKeys) {
+    for (const SectionProgressKey& progress : SectionProgressKeys) {
         store().setInt(progress.challengeKey, 1);
         store().setInt(progress.versusKey, 1);
     }
@@ -190,7 +196,7 @@ void MultiPlayer::initializeLevelNumbers()
 
 float MultiPlayer::getPerOfLanguage()
 {
-    const SectionProgress* progress = currentProgress();
+    const SectionProgressKey* progress = currentProgress();
     if (!progress)
         return 0;
 

@@ -137,12 +137,12 @@ void MultiplayerHud::answerCompleted(eAnsweredBy who)
         break;
     case eAnsweredBy::TimeUp: waitingAnimation(eShutterOpponentMesg::TimeUp); break;
     case eAnsweredBy::OpponentWon:
-        countUp(key::PlayerTally);
+        setTotalWinsOfThePlayer();
         UpdateCoins();
         waitingAnimation(eShutterOpponentMesg::OpponentWon);
         break;
     case eAnsweredBy::PlayerWon:
-        countUp(key::OpponentTally);
+        setTotalWinsOfTheOpponent();
         UpdateCoins();
         waitingAnimation(eShutterOpponentMesg::PlayerWon);
         break;
@@ -193,6 +193,16 @@ void MultiplayerHud::SessionCompleted()
 {
     if (!m_bMatchOver)
         GameLayer::ReloadNewPuzzleMultiPlayer();
+}
+
+void MultiplayerHud::setTotalWinsOfThePlayer()
+{
+    countUp(key::PlayerTally);
+}
+
+void MultiplayerHud::setTotalWinsOfTheOpponent()
+{
+    countUp(key::OpponentTally);
 }
 
 int MultiplayerHud::getTotalWinsOfPlayer()

@@ -82,6 +82,8 @@ private:
     void answeredbyPlayer(float bar);
     void answeredbyOppo(float bar);
     void waitingAnimation(eShutterOpponentMesg message);
+    static void setTotalWinsOfThePlayer();
+    static void setTotalWinsOfTheOpponent();
     void playerAnswerdAndWon();
     void opponentAnsweredAndWon();
     void SessionCompleted();

@@ -22,7 +22,7 @@ void MultiplayerHud::buildScreen()
     m_pShutter = addChild(make<ShutterAnimation>());
     addChild(makeTopBar());
     loadProfileName();
-    addChild(make<PlayerBadge>(me_ProfileName, StatsManager::getInstance()->getLevelProgressPercentage(), nullptr));
+    addChild(make<PlayerBadge>(me_ProfileName, StatsManager::getLevelProgressPercentage(), nullptr));
     addChild(make<CoinBox>(Size{158, 84}, std::to_string(store().getInt(key::WinAmount)), translate("Win")),
              {.at = fromTop(DesignCentre.x, TopRow), .scale = upright()});
     m_pCoinCounter = addChild(make<CoinCounter>(TopRow));

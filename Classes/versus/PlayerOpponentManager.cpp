@@ -78,10 +78,8 @@ void PlayerOpponentManager::reduceAITime()
 
 void PlayerOpponentManager::updateOpponentState(int countdown)
 {
-    if (!host().isInternetConnected()) {
-        internetNotAvailableScreen();
+    if (checkForInterruption())
         return;
-    }
     if (m_bTauntPending && isTimeToAct(countdown)) {
         m_bTauntPending = false;
         m_hud.addOppoTonts(m_bLeaving);
@@ -181,6 +179,14 @@ void PlayerOpponentManager::PlayerDirectlyWinSinceOpponentLeft()
 {
     host().ShowToastMessage(translate("OpponentDisconnected"));
     PlayerWin();
+}
+
+bool PlayerOpponentManager::checkForInterruption()
+{
+    if (host().isInternetConnected())
+        return false;
+    internetNotAvailableScreen();
+    return true;
 }
 
 void PlayerOpponentManager::internetNotAvailableScreen()

@@ -48,6 +48,8 @@ private:
     void PlayerDirectlyWinSinceOpponentLeft();
 
     // The player's own connection drops.
+    /// True if it has, and play has been stopped for it.
+    bool checkForInterruption();
     void internetNotAvailableScreen();
     void playerDisconnectedForNoInternet();
 

@@ -35,8 +35,10 @@ public:
     {
         m_hud.setEnableUIButtons(true);
         restorePolling(closed);
-        if (closed != PopUpType::SpecialComplete)
-            setGameStateUnlessAnswered(eGameState::Playing);
+        if (closed != PopUpType::SpecialComplete && gameState() != eGameState::Answered) {
+            logInfo("\n m_ePopUpType != POPUP_SPECIAL_COMPLETE \n");
+            setGameState(eGameState::Playing);
+        }
     }
 
     void onBackKey() override
