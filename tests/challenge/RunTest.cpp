@@ -4,6 +4,8 @@
 #include "menus/MenuLayer.h"
 #include "progress/StatsManager.h"
 
+#include <algorithm>
+
 namespace quillo {
 namespace {
 
