@@ -73,7 +73,11 @@ TEST_F(Results, AWatchedVideoTriplesTheRunsCoinsOnce)
     host().OnVideoAdsSuccess();
     host().OnVideoAdsSuccess();
     EXPECT_EQ(storedCoins(), 18);
+    step();
     EXPECT_TRUE(resultsShow("+12"));
+    press("X3");
+    pressBack();
+    EXPECT_EQ(script.count("showInterstitial 5"), 2);
 
     wait(2.1);
     EXPECT_TRUE(resultsShow("+18"));

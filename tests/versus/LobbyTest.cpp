@@ -14,6 +14,8 @@ namespace {
 
 class LobbyTest : public VersusTest {
 protected:
+    static constexpr Vec2 Outside{30, 512};
+
     bool waitForOpponent()
     {
         return waitUntil([this] { return find<BetSelectionPopup>()->isOpponentFound(); });
@@ -56,10 +58,7 @@ TEST_F(LobbyTest, EveryWayOutBeforeAnOpponentIsFoundIsFree)
 {
     const std::vector<std::pair<const char*, Callback>> ways{
         {"close button", [&] { openLobby(), press(image::Close); }},
-        {"tap outside",
-         [&] {
-             openLobby(), tap({30, 512});
-         }},
+        {"tap outside", [&] { openLobby(), tap(Outside); }},
         {"back twice during the slide-in", [&] { press("Multiplayer"), pressBack(), pressBack(); }},
         {"back after choosing", [&] { openLobby(), press("25"), pressBack(); }},
         {"back before the reel starts", [&] { openLobby(), press("25"), wait(0.7), pressBack(); }},
@@ -87,7 +86,7 @@ TEST_F(LobbyTest, OtherTapsChangeNothing)
     press("25");
     press("50"); // Too late.
     settle();
-    tap({30, 512});
+    tap(Outside);
     ASSERT_TRUE(waitForOpponent());
     pressBack();
     wait(5);

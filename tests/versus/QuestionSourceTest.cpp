@@ -1,9 +1,8 @@
 #include "board/LevelFiles.h"
+#include "board/LevelPuzzleFile.h"
 #include "support/GameTest.h"
 #include "versus/MultiPlayer.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -25,17 +24,9 @@ protected:
     }
 
     /// Starts in English with this document in place of the game's.
-    void startWith(std::string_view document)
+    void startWith(const std::string& document)
     {
-        namespace fs = std::filesystem;
-        const fs::path folder = fs::path(dataFolder) / "assets";
-        if (fs::create_directories(folder)) {
-            for (const auto& entry : fs::directory_iterator(assetFolder))
-                fs::create_symlink(entry.path(), folder / entry.path().filename());
-        }
-        fs::remove(folder / "LevelData.xml");
-        std::ofstream(folder / "LevelData.xml") << document;
-        assetFolder = folder;
+        replaceAsset("LevelData.xml", document);
         start("ENGLISH");
     }
 
@@ -144,13 +135,21 @@ TEST_P(EveryQuestion, LoadsFourLetters)
     start(language.key);
     const int lists = language.puzzleCount / MultiPlayer::SectionCount / 5 + 1;
 
-    // One round of the windows shows which numbers there are, and the next loads them.
-    EXPECT_EQ(std::ranges::max(take(lists * FullList)), language.puzzleCount + 5);
-    for (int i = 0; i < lists * FullList; ++i) {
-        const auto puzzle = parseJsonForRush();
-        ASSERT_TRUE(puzzle) << "question " << i;
-        ASSERT_EQ(puzzle->letters.size(), 4U);
+    // One round of the windows shows which numbers there are. Taken in order, they need each file read only once.
+    std::vector<int> numbers = take(lists * FullList);
+    std::ranges::sort(numbers);
+    EXPECT_EQ(numbers.back(), language.puzzleCount + 5);
+    LevelPuzzleFile file;
+    for (const int number : numbers) {
+        const int puzzle = puzzleForQuestion(language, number);
+        ASSERT_TRUE(file.openFor(language, puzzle)) << number;
+        ASSERT_EQ(file.entryFor(puzzle).value_or(PuzzleEntry{}).letters.size(), 4U) << number;
     }
+
+    // The board's own loader takes the last list of the next round, which runs past the last puzzle.
+    take((lists - 1) * FullList);
+    for (int i = 0; i < FullList; ++i)
+        ASSERT_EQ(parseJsonForRush().value_or(PuzzleEntry{}).letters.size(), 4U);
     EXPECT_EQ(source().getSectionForQuestionNumber(), -1) << "a number was stepped over";
 }
 
