@@ -134,7 +134,7 @@ void RGameCompletePopUp::OnVideoAdsSucceed()
     addCoinsAndNotify(bonus);
     achievements().post(AchievementEvent::CCoins, bonus);
 
-    queueFlyUp({160, 570}, bonus);
+    queueFlyUp({278, 570}, bonus); // It rises into the label.
     m_coinsLabel->runAction(act::sequence({
         act::delay(0.5),
         act::easeElasticIn(act::scaleTo(1, 0)),
