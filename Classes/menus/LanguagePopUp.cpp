@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, Languages.size()> LanguageButtonTable{
 /// Two columns, with the odd one out centred below them.
 Vec2 placeOfButton(std::size_t index)
 {
-    const float y = 803 - 119 * static_cast<float>(index / 2);
+    const std::size_t row = index / 2;
+    const float y = 803 - 119 * static_cast<float>(row);
     if (index == Languages.size() - 1)
         return {DesignCentre.x, y};
     return {DesignCentre.x + (index % 2 == 0 ? -130 : 130), y};

@@ -57,28 +57,28 @@ protected:
     void SetUp() override
     {
         launchAsRegular();
-        if (offer.popUp == Skip || offer.popUp == LevelUp || offer.popUp == NotEnoughCoins)
+        if (m_offer.popUp == Skip || m_offer.popUp == LevelUp || m_offer.popUp == NotEnoughCoins)
             enterCareer();
-        if (offer.popUp == LevelUp)
+        if (m_offer.popUp == LevelUp)
             openLevelUp();
         else
-            open(offer.popUp);
+            open(m_offer.popUp);
 
         // Spins are on sale only after a video has failed.
-        if (offer.spins > 1) {
-            tap(offer.button);
+        if (m_offer.spins > 1) {
+            tap(m_offer.button);
             host().OnVideoAdsFailed();
             wait(0.6);
         }
         script.requests.clear();
-        tap(offer.button);
-        ASSERT_EQ(script.count(offer.request), 1);
+        tap(m_offer.button);
+        ASSERT_EQ(script.count(m_offer.request), 1);
     }
 
     void answer(bool success) const
     {
-        switch (offer.channel) {
-        case Purchase: return success ? host().OnInAppSuccess(offer.code) : host().OnInAppFailed("AnyCode");
+        switch (m_offer.channel) {
+        case Purchase: return success ? host().OnInAppSuccess(m_offer.code) : host().OnInAppFailed("AnyCode");
         case Video: return success ? host().OnVideoAdsSuccess() : host().OnVideoAdsFailed();
         case Twitter: return success ? host().OnTwitterShareSuccess() : host().OnTwitterShareFailed();
         }
@@ -97,7 +97,7 @@ protected:
     {
         pressBack();
         tap(OutsideThePopUp);
-        const MenuItem* spared = offer.closeButtonWaits ? nullptr : findButton(image::Close);
+        const MenuItem* spared = m_offer.closeButtonWaits ? nullptr : findButton(image::Close);
         for (MenuItem* button : findAll<MenuItem>(popUps()->getPopUp())) {
             if (button != spared)
                 tap(*button);
@@ -106,10 +106,10 @@ protected:
 
     void expectPaid(bool paid) const
     {
-        EXPECT_EQ(storedCoins(), StartingCoins + (paid ? offer.coins : 0));
-        EXPECT_EQ(store().getInt(key::MiniRollCount), paid ? offer.spins : 0);
-        if (offer.usedFlag) {
-            EXPECT_EQ(store().getBool(offer.usedFlag), !paid);
+        EXPECT_EQ(storedCoins(), StartingCoins + (paid ? m_offer.coins : 0));
+        EXPECT_EQ(store().getInt(key::MiniRollCount), paid ? m_offer.spins : 0);
+        if (m_offer.usedFlag) {
+            EXPECT_EQ(store().getBool(m_offer.usedFlag), !paid);
         }
     }
 
@@ -138,20 +138,20 @@ protected:
         }
     }
 
-    const Offer& offer = GetParam();
+    const Offer& m_offer = GetParam();
 };
 
 TEST_P(OfferTest, ASlowSuccessPaysOnceWhateverIsPressedMeanwhile)
 {
     fidget();
     settle();
-    ASSERT_EQ(openPopUp(), offer.popUp);
+    ASSERT_EQ(openPopUp(), m_offer.popUp);
     EXPECT_EQ(requestsAwaitingAnswers(), 1);
     expectPaid(false);
 
     answer(true);
-    if (offer.usedFlag) {
-        tap(offer.button);
+    if (m_offer.usedFlag) {
+        tap(m_offer.button);
         EXPECT_EQ(requestsAwaitingAnswers(), 1);
     }
     expectUsableScreen();
@@ -169,10 +169,10 @@ TEST_P(OfferTest, AFailurePaysNothingAndMayBeTriedAgain)
 {
     answer(false);
     wait(0.6);
-    tap(offer.button);
+    tap(m_offer.button);
     EXPECT_EQ(requestsAwaitingAnswers(), 2);
     // What follows a failed free roll is the purchase.
-    if (offer.popUp == MiniRoll)
+    if (m_offer.popUp == MiniRoll)
         host().OnInAppFailed("MiniRollPurchaseFailed");
     else
         answer(false);

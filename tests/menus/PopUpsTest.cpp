@@ -17,10 +17,10 @@ protected:
     PopUp* showAlone()
     {
         auto scene = make<Scene>();
-        PopUp* popUp = scene->addChild(make<T>([this] { ++reports; }), {.at = DesignCentre});
+        PopUp* popUp = scene->addChild(make<T>([this] { ++m_reports; }), {.at = DesignCentre});
         director().replaceScene(scene);
         step();
-        reports = 0;
+        m_reports = 0;
         return popUp;
     }
 
@@ -37,10 +37,10 @@ protected:
         tap(*target);
         tap(*target);
         EXPECT_EQ(popUp->getResultName(), result);
-        EXPECT_EQ(reports, result == result::None ? 2 : 1);
+        EXPECT_EQ(m_reports, result == result::None ? 2 : 1);
     }
 
-    int reports = 0;
+    int m_reports = 0;
 };
 
 TEST_F(PopUpsTest, EachButtonReportsItsResult)
