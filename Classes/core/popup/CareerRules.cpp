@@ -1,5 +1,5 @@
 #include "board/HudLayer.h"
-#include "core/popup/PopUpRules.h"
+#include "core/popup/UntimedRules.h"
 #include "core/ui/Kit.h"
 
 #include <algorithm>
@@ -12,24 +12,11 @@ constexpr float Slide = PopUpStage::SlideSeconds;
 /// A touch that begins this close to the left edge may pull out the side drawer.
 constexpr float DrawerGrip = 8;
 
-class CareerRules final : public PopUpRules {
+class CareerRules final : public UntimedRules<HudLayer> {
 public:
-    CareerRules(PopUpManager& manager, HudLayer& hud) : PopUpRules(manager), m_hud(hud) {}
+    using UntimedRules::UntimedRules;
 
-    void CreateUpdateCoinEvent() override { m_hud.CreateUpdateCoinEvent(); }
-
-    void LoadOtherPopUpWithDelay(float delay, std::string_view name) override
-    {
-        m_hud.LoadOtherPopUpWithDelay(delay, name);
-    }
-
-    void setPlayEnabled(bool enabled) override
-    {
-        setGameState(enabled ? eGameState::Playing : eGameState::Paused);
-        m_hud.setEnableUIButtons(enabled);
-    }
-
-    void onSettled() override { m_hud.setMenuPopUpStatus(false); }
+    void onSettled() override { m_screen.setMenuPopUpStatus(false); }
 
     void onResult(std::string_view name) override
     {
@@ -38,13 +25,13 @@ public:
         } else if (name == result::Home || name == result::SavedGames) {
             leaveForMenu();
         } else if (name == result::Skip) {
-            m_manager.runAction(act::after(Slide, method(&m_hud, &HudLayer::OnSkipLevelDone)));
+            m_manager.runAction(act::after(Slide, method(&m_screen, &HudLayer::OnSkipLevelDone)));
         } else if (name == result::DeepLink) {
             logInfo("\n Deeplinking\n");
-            m_hud.navigateToPerticuilarMode();
+            m_screen.navigateToPerticuilarMode();
         } else if (name == result::DeepLinkClose) {
             logInfo("\n Deeplinking CLOSE\n");
-            m_hud.declinePromotion();
+            m_screen.declinePromotion();
         }
     }
 
@@ -53,30 +40,14 @@ public:
         // The promotion stands before a closed shutter: play starts when that has opened, if at all.
         if (closed == PopUpType::DeepLink)
             return;
-        m_hud.setEnableUIButtons(true);
+        m_screen.setEnableUIButtons(true);
         restorePolling(closed);
         if (closed == PopUpType::LevelUp) {
             setGameState(eGameState::Answered);
-            m_hud.LoadNextPuzzle();
-        } else {
-            setGameStateUnlessAnswered(eGameState::Playing);
-        }
-    }
-
-    void onBackKey() override
-    {
-        if (m_manager.getPopUp()) {
-            const bool heldByTutorial = m_hud.IsTutorial() && gameState() != eGameState::Answered;
-            if (!m_manager.mayDismiss() || heldByTutorial || type() == PopUpType::LevelUp)
-                return;
-            if (type() == PopUpType::Language && gameState() == eGameState::Answered)
-                leaveForMenu();
-            else
-                dismiss();
-        } else if (gameState() == eGameState::Playing) {
-            m_hud.OnBackButtonPressed();
-        } else {
-            hurry();
+            m_screen.LoadNextPuzzle();
+        } else if (gameState() != eGameState::Answered) {
+            logInfo("\nm_ePopUpType != POPUP_LEVEL_UP \n");
+            setGameState(eGameState::Playing);
         }
     }
 
@@ -97,7 +68,7 @@ public:
     {
         if (type() == PopUpType::None) {
             if (m_swipeStart <= DrawerGrip && point.x >= DrawerGrip && gameState() == eGameState::Playing) {
-                m_hud.setMenuPopUpStatus(true);
+                m_screen.setMenuPopUpStatus(true);
                 setPlayEnabled(false);
                 m_drawerOffset = 0;
                 m_manager.beginDrawerDrag();
@@ -120,12 +91,23 @@ private:
     /// Whether the open pop-up has taken the board's puzzle away.
     bool endsPuzzle() const
     {
-        return type() == PopUpType::MorePuzzle || (type() == PopUpType::Language && m_hud.IsOtherLanguageSelected());
+        return type() == PopUpType::MorePuzzle || (type() == PopUpType::Language && m_screen.IsOtherLanguageSelected());
     }
 
     bool isDraggingDrawer() const
     {
-        return type() == PopUpType::SideDrawer && m_hud.IsMenuPopUp() && m_manager.isAtRest();
+        return type() == PopUpType::SideDrawer && m_screen.IsMenuPopUp() && m_manager.isAtRest();
+    }
+
+    void onBackKeyOverPopUp() override
+    {
+        const bool answered = gameState() == eGameState::Answered;
+        if (type() == PopUpType::LevelUp || (m_screen.IsTutorial() && !answered))
+            return;
+        if (type() == PopUpType::Language && answered)
+            leaveForMenu();
+        else
+            dismiss();
     }
 
     void onClose()
@@ -142,24 +124,17 @@ private:
     void dismiss()
     {
         if (type() == PopUpType::DeepLink) {
-            m_hud.declinePromotion();
+            m_screen.declinePromotion();
         } else if (endsPuzzle()) {
             leaveForMenu();
         } else {
-            m_hud.UpdateGameData();
+            m_screen.UpdateGameData();
             slideOut();
         }
     }
 
-    void leaveForMenu() { m_hud.UnloadPopUpAndGoBackToMainMenu(Slide, true); }
+    void leaveForMenu() { m_screen.UnloadPopUpAndGoBackToMainMenu(Slide, true); }
 
-    void hurry()
-    {
-        if (m_hud.IsContinue())
-            m_hud.OnAnswerWordAnimationCompleted();
-    }
-
-    HudLayer& m_hud;
     float m_swipeStart = 0;
     float m_drawerOffset = 0;
 };
@@ -168,7 +143,7 @@ private:
 
 std::unique_ptr<PopUpRules> makeCareerRules(PopUpManager& manager, Layer& owner)
 {
-    return std::make_unique<CareerRules>(manager, static_cast<HudLayer&>(owner));
+    return std::make_unique<CareerRules>(manager, owner);
 }
 
 } // namespace quillo

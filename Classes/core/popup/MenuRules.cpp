@@ -8,21 +8,14 @@ namespace quillo {
 
 namespace {
 
-class MenuRules final : public PopUpRules {
+class MenuRules final : public ScreenRules<MenuLayer> {
 public:
-    MenuRules(PopUpManager& manager, MenuLayer& menu) : PopUpRules(manager), m_menu(menu) {}
-
-    void CreateUpdateCoinEvent() override { m_menu.CreateUpdateCoinEvent(); }
-
-    void LoadOtherPopUpWithDelay(float delay, std::string_view name) override
-    {
-        m_menu.LoadOtherPopUpWithDelay(delay, name);
-    }
+    using ScreenRules::ScreenRules;
 
     void setPlayEnabled(bool enabled) override
     {
-        m_menu.setEnableUIButtons(enabled);
-        m_menu.setEnableNativeAds(enabled);
+        m_screen.setEnableUIButtons(enabled);
+        m_screen.setEnableNativeAds(enabled);
     }
 
     void onOpening() override { host().HideBanner(); }
@@ -32,7 +25,7 @@ public:
         if (name != result::Close && name != result::SavedGames)
             return;
         if (name == result::SavedGames || type() == PopUpType::DailyBonus)
-            m_menu.setTouchOnStatus(true);
+            m_screen.setTouchOnStatus(true);
         close();
     }
 
@@ -40,14 +33,14 @@ public:
     {
         setPlayEnabled(true);
         restorePolling(closed);
-        if (m_menu.IsScreenShotRequired()) {
-            m_menu.setScreenShotRequirementStatus(false);
-            m_menu.CaptureScreen();
+        if (m_screen.IsScreenShotRequired()) {
+            m_screen.setScreenShotRequirementStatus(false);
+            m_screen.CaptureScreen();
         }
         if (closed == PopUpType::Language && !store().getBool(key::FirstPuzzleStarted))
             startFirstPuzzle();
         else if (me_bShareAchievement)
-            m_menu.OnAchievementShare();
+            m_screen.OnAchievementShare();
     }
 
     void onBackKey() override
@@ -71,13 +64,13 @@ public:
 private:
     void close()
     {
-        m_menu.UpdateMenuData();
+        m_screen.UpdateMenuData();
         slideOut();
     }
 
     void askToExit()
     {
-        m_menu.setEnableUIButtons(false);
+        m_screen.setEnableUIButtons(false);
         postConversion("FullScreenAds", "OnGameExit");
         host().ShowAdvertisement(AdvertisementType::OnExit);
         m_manager.LoadPopUp(PopUpType::Exit);
@@ -87,20 +80,18 @@ private:
     {
         store().setBool(key::FirstPuzzleStarted, true);
         store().flush();
-        m_menu.setEnableUIButtons(false);
+        m_screen.setEnableUIButtons(false);
         me_iPlayedTime = 0;
         me_iPuzzleCount = 0;
         director().replaceScene(make<GameScene>(), Transition::slideFromRight(0.5));
     }
-
-    MenuLayer& m_menu;
 };
 
 } // namespace
 
 std::unique_ptr<PopUpRules> makeMenuRules(PopUpManager& manager, Layer& owner)
 {
-    return std::make_unique<MenuRules>(manager, static_cast<MenuLayer&>(owner));
+    return std::make_unique<MenuRules>(manager, owner);
 }
 
 } // namespace quillo

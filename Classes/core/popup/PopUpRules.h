@@ -40,6 +40,23 @@ protected:
     PopUpManager& m_manager;
 };
 
+/// Rules that know their screen by its class.
+template <class Screen>
+class ScreenRules : public PopUpRules {
+public:
+    ScreenRules(PopUpManager& manager, Layer& owner) : PopUpRules(manager), m_screen(static_cast<Screen&>(owner)) {}
+
+    void CreateUpdateCoinEvent() final { m_screen.CreateUpdateCoinEvent(); }
+
+    void LoadOtherPopUpWithDelay(float delay, std::string_view name) final
+    {
+        m_screen.LoadOtherPopUpWithDelay(delay, name);
+    }
+
+protected:
+    Screen& m_screen;
+};
+
 std::unique_ptr<PopUpRules> makeMenuRules(PopUpManager& manager, Layer& owner);
 std::unique_ptr<PopUpRules> makeCareerRules(PopUpManager& manager, Layer& owner);
 std::unique_ptr<PopUpRules> makeRushRules(PopUpManager& manager, Layer& owner);

@@ -8,16 +8,9 @@ namespace {
 
 constexpr float Slide = PopUpStage::SlideSeconds;
 
-class RushRules final : public PopUpRules {
+class RushRules final : public ScreenRules<RushHudLayer> {
 public:
-    RushRules(PopUpManager& manager, RushHudLayer& hud) : PopUpRules(manager), m_hud(hud) {}
-
-    void CreateUpdateCoinEvent() override { m_hud.CreateUpdateCoinEvent(); }
-
-    void LoadOtherPopUpWithDelay(float delay, std::string_view name) override
-    {
-        m_hud.LoadOtherPopUpWithDelay(delay, name);
-    }
+    using ScreenRules::ScreenRules;
 
     void onResult(std::string_view name) override
     {
@@ -26,7 +19,7 @@ public:
         else if (name == result::Home)
             leaveForMenu();
         else if (name == result::Replay)
-            BackToGameWithDelay(Slide, method(&m_hud, &RushHudLayer::OnWordCompleted));
+            BackToGameWithDelay(Slide, method(&m_screen, &RushHudLayer::OnWordCompleted));
     }
 
     void onRemoved(PopUpType closed) override
@@ -40,7 +33,7 @@ public:
         if (m_manager.getPopUp()) {
             if (m_manager.mayDismiss())
                 dismiss();
-        } else if (gameState() == eGameState::Playing && !m_hud.IsBackDisable()) {
+        } else if (gameState() == eGameState::Playing && !m_screen.IsBackDisable()) {
             giveUpOnSecondPress();
         }
     }
@@ -65,10 +58,10 @@ private:
     void onClose()
     {
         if (isCoinPopUp()) {
-            m_hud.UpdateCoins();
+            m_screen.UpdateCoins();
             resumeRun(0.75);
         } else if (type() == PopUpType::Revive) {
-            BackToGameWithDelay(0.1, method(&m_hud, &RushHudLayer::OnGameOver));
+            BackToGameWithDelay(0.1, method(&m_screen, &RushHudLayer::OnGameOver));
         } else if (type() == PopUpType::LevelUp) {
             m_manager.dismissAtOnce();
         } else {
@@ -87,32 +80,33 @@ private:
 
     void giveUpOnSecondPress()
     {
-        if (m_hud.IsBack()) {
-            m_hud.OnGamePause(method(&m_hud, &RushHudLayer::OnGameOver));
+        if (m_screen.IsBack()) {
+            m_screen.OnGamePause(method(&m_screen, &RushHudLayer::OnGameOver));
         } else {
-            m_hud.setBackStatus(true);
+            m_screen.setBackStatus(true);
             host().ShowToastMessage(translate("PressToExit"));
         }
     }
 
-    void resumeRun(float delay) { BackToGameWithDelay(delay, method(&m_hud, &RushHudLayer::OpenShutterAndStartGame)); }
+    void resumeRun(float delay)
+    {
+        BackToGameWithDelay(delay, method(&m_screen, &RushHudLayer::OpenShutterAndStartGame));
+    }
 
-    void leaveForMenu() { BackToGameWithDelay(Slide, method(&m_hud, &RushHudLayer::OnBackButtonPressed)); }
+    void leaveForMenu() { BackToGameWithDelay(Slide, method(&m_screen, &RushHudLayer::OnBackButtonPressed)); }
 
     void BackToGameWithDelay(float delay, Callback next)
     {
         slideOut();
-        m_hud.runAction(act::after(delay, std::move(next)), RushHudLayer::PendingStepAction);
+        m_screen.runAction(act::after(delay, std::move(next)), RushHudLayer::PendingStepAction);
     }
-
-    RushHudLayer& m_hud;
 };
 
 } // namespace
 
 std::unique_ptr<PopUpRules> makeRushRules(PopUpManager& manager, Layer& owner)
 {
-    return std::make_unique<RushRules>(manager, static_cast<RushHudLayer&>(owner));
+    return std::make_unique<RushRules>(manager, owner);
 }
 
 } // namespace quillo
