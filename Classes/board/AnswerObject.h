@@ -16,6 +16,8 @@ public:
     const std::string& getLetterAnswered() const { return m_heldLetter; }
     /// The index of the option tile that the letter came from; 0 for none.
     int getSourceIndex() const { return m_iSourceIndex; }
+    /// Where a touch hits the slot, in the board's space.
+    Rect getAnswerRect() const { return getBoundingBox(); }
 
     void setAnswerTileLetter(const std::string& letter, int sourceIndex);
     void setAnswerTileLetterEmpty();

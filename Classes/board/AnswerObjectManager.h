@@ -10,6 +10,9 @@ class GameLayer;
 /// The answer row, and the words that it may spell. A slot that a hint has filled never changes again.
 class AnswerObjectManager {
 public:
+    /// The design height of the row's middle.
+    static constexpr float RowY = 780;
+
     explicit AnswerObjectManager(GameLayer& board);
 
     void createAnswerObject(const PuzzleEntry& puzzle);
@@ -35,7 +38,7 @@ public:
 
     /// Empties the slot that has this option tile's letter.
     void setSingAnsGridNotTouched(int optionIndex);
-    /// Gives every letter back to its option tile.
+    /// Gives every letter that is no hint back to its option tile.
     void MakeAllTilesEmpty();
 
     void startingAnimationForAnswerObjects();
@@ -49,6 +52,7 @@ private:
     bool isAllTilesFulled() const;
     void fill(AnswerObject& slot, const std::string& letter, int optionIndex);
     void MakeSingleTileEmpty(AnswerObject& slot);
+    void makeAnswerTilesEmpty();
     void enableTouches();
 
     GameLayer& m_board;

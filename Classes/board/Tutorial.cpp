@@ -4,9 +4,10 @@
 
 namespace quillo {
 
-Sprite* Tutorial::addShade(float y, float scaleY)
+Sprite* Tutorial::addShade(float bottom, float top)
 {
-    return addChild(makePanel(palette::Dim, {12, scaleY}), {.at = {DesignCentre.x, y}, .opacity = ShadeOpacity});
+    return addChild(makePanel(palette::Dim, {DesignSize.width / SquareSide, (top - bottom) / SquareSide}),
+                    {.at = {DesignCentre.x, bottom}, .anchor = edge::Bottom, .opacity = ShadeOpacity});
 }
 
 Label* Tutorial::addMessage(std::string_view tag)

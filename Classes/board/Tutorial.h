@@ -15,8 +15,8 @@ protected:
     static constexpr float MoveSeconds = 0.5;
     static constexpr int ShadeOpacity = 230;
 
-    /// A dark band across the screen, `scaleY` plain squares high.
-    Sprite* addShade(float y, float scaleY);
+    /// A dark band across the screen, between two heights.
+    Sprite* addShade(float bottom, float top);
     /// In the middle of the screen.
     Label* addMessage(std::string_view tag);
 };

@@ -1,13 +1,15 @@
 #include "board/TutorialClue.h"
 
-#include "core/ui/Kit.h"
+#include "board/AnswerObjectManager.h"
+#include "core/ui/Layout.h"
 
 namespace quillo {
 
 TutorialClue::TutorialClue(Callback onShown)
 {
-    Sprite* top = addShade(getRespectiveHeight(896), 4 * me_fScaleY);
-    Sprite* bottom = addShade(304, 9.5);
+    constexpr float HalfBand = 84;
+    Sprite* top = addShade(getRespectiveHeight(AnswerObjectManager::RowY + HalfBand), DesignSize.height);
+    Sprite* bottom = addShade(0, getRespectiveHeight(AnswerObjectManager::RowY - HalfBand));
     m_sliders = {
         slideIn(top, top->getBoundingBox().size.height),
         slideIn(bottom, -bottom->getBoundingBox().size.height),

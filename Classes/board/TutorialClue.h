@@ -4,7 +4,7 @@
 
 namespace quillo {
 
-/// Two curtains that leave only a band across the board clear.
+/// Two curtains that leave only the answer row clear.
 class TutorialClue final : public Tutorial {
 public:
     /// `onShown` is called once the curtains are in.

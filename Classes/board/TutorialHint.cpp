@@ -6,7 +6,7 @@ namespace quillo {
 
 TutorialHint::TutorialHint(Callback onShown)
 {
-    addShade(DesignCentre.y, 16);
+    addShade(0, DesignSize.height);
     addMessage("TapOnHint");
 
     passLooksDown();

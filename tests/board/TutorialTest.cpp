@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 
+#include "board/AnswerObject.h"
 #include "board/Tutorial.h"
 #include "board/TutorialManager.h"
 
@@ -15,6 +16,11 @@ TEST_F(TutorialTest, TheClueWaitsForATouchOnceItIsIn)
     tap(BareCorner);
     wait(3);
     EXPECT_EQ(screenCentreOf(*findLabel(translate("TapContinue"))), DesignCentre);
+    const Rect slot = find<AnswerObject>()->getAnswerRect();
+    for (const Sprite* curtain : findAll<Sprite>(find<Tutorial>())) {
+        const Rect dark = curtain->getBoundingBox();
+        EXPECT_TRUE(dark.bottom() > slot.top() || dark.top() < slot.bottom());
+    }
 
     tapLetters(*this, {"P", "L"});
     wait(0.7);
