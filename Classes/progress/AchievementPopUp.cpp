@@ -1,6 +1,8 @@
 #include "progress/AchievementPopUp.h"
 
+#include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
+#include "core/ui/SunRays.h"
 #include "progress/AchievementManager.h"
 
 namespace quillo {
@@ -24,8 +26,8 @@ AchievementPopUp::AchievementPopUp(Callback onResult) : PopUp(std::move(onResult
 void AchievementPopUp::buildTrophy()
 {
     constexpr Vec2 Place{384, 664};
-    add(make<Sprite>("sunrays.png"), {.at = Place, .scale = 0.45})
-        ->runAction(act::repeatForever(act::rotateBy(12, 360)));
+    // The pop-up's own scale has undone the frame's stretch.
+    add(make<SunRays>(0.45), {.at = Place, .scale = 1});
     add(make<Sprite>("Trophy.png"), {.at = Place, .scale = 0.9, .rotation = -15});
 }
 
@@ -41,15 +43,11 @@ void AchievementPopUp::buildTexts()
 
 void AchievementPopUp::buildShareButton()
 {
-    constexpr Scale Stretch{6.272, 1.3125};
-    constexpr Scale Unstretch{1 / Stretch.x, 1 / Stretch.y};
-
     auto* button = addButton(getButtonMade([](MenuItem&) { OnShareButtonPressed(); }, {.pressOffset = -10}),
-                             {.at = {384, 216}, .scale = Stretch, .tag = 2});
-    const Vec2 middle = centreOf(*button);
-    button->addCustomChild(systemLabel(translate("Share"), {.size = 40, .fit = {220, 76}}),
-                           {.at = middle, .scale = Unstretch, .z = 2});
-    button->addCustomChild(make<Sprite>("ShareIcon.png"), {.at = {9, middle.y}, .scale = Unstretch * 0.85F, .z = 1});
+                             {.at = {384, 216}, .tag = 2});
+    Node* face = stretchWithFace(*button, {6.272, 1.3125});
+    face->addChild(make<Sprite>("ShareIcon.png"), {.at = {-144, 0}, .scale = 0.85});
+    face->addChild(systemLabel(translate("Share"), {.size = 40, .fit = {220, 76}}));
 }
 
 void AchievementPopUp::OnShareButtonPressed()

@@ -33,8 +33,7 @@ StatsPopUp::StatsPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, 776);
-    addHeader(864, translate("Stats"))->shrinkToFit({360, 68});
-    add(make<Sprite>("StatIcon.png"), {.at = {160, 864}, .scale = 0.7, .z = 1});
+    addHeaderWithIcon(864, translate("Stats"), "StatIcon.png", 0.7);
     addCloseButton(864);
     buildProfile();
     m_careerTab = buildTab(246.5, translate("Play"), method(this, &StatsPopUp::OnCareerButtonPressed));

@@ -4,11 +4,11 @@
 
 namespace quillo {
 
-SunRays::SunRays()
+SunRays::SunRays(float size)
 {
     // The frame's stretch is undone here and not on the picture, where it would turn with the rays.
     setScale(upright());
-    m_pSunRays = addChild(make<Sprite>("sunrays.png"), {.scale = 0});
+    m_pSunRays = addChild(make<Sprite>("sunrays.png"), {.scale = size});
     m_pSunRays->runAction(act::repeatForever(act::rotateBy(12, 360)));
 }
 

@@ -4,10 +4,11 @@
 
 namespace quillo {
 
-/// The slowly turning rays behind a full-screen celebration, centred on the node's position. They start at size zero.
+/// The slowly turning rays behind a celebration, centred on the node's position.
 class SunRays final : public Node {
 public:
-    SunRays();
+    /// `size` is what they start at; 1 fills the screen.
+    explicit SunRays(float size = 0);
 
     /// Springs to full size in a second, after the delay.
     void grow(float delay = 0);
