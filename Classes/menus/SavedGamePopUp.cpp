@@ -34,7 +34,7 @@ void SavedGamePopUp::OnDataSyncButtonPressed()
 
 void SavedGamePopUp::OnDataSyncSucceed()
 {
-    stats().UpdateStatsFromSync(host().getDataFromCloud());
+    stats().restoreFromCloud(host().getDataFromCloud());
     closeWith(result::SavedGames);
 }
 

@@ -163,7 +163,7 @@ void SettingPopUp::OnPlayServiceLogOutSucceed()
 
 void SettingPopUp::OnDataSyncSucceed()
 {
-    stats().UpdateStatsFromSync(host().getDataFromCloud());
+    stats().restoreFromCloud(host().getDataFromCloud());
     closeWith(result::SavedGames);
 }
 

@@ -36,12 +36,16 @@ void StatsManager::SaveStats()
         engine::logError("%s was not saved: it holds a time that is not a number", Statistics.file);
 }
 
-bool StatsManager::UpdateStatsFromSync(std::string_view cloudText)
+bool StatsManager::restoreFromCloud(std::string_view cloudText)
 {
     const auto document = StatsDocument::parse(cloudText);
     if (!document)
         return false;
-    m_observer.restore(*document);
+    for (const LanguageStats& record : document->career)
+        UpdateStatsFromSync(record);
+    for (const RushLanguageStats& record : document->rush)
+        UpdateRushStatsFromSync(record);
+    StatsObserver::restoreCounters(*document);
     engine::dispatchEvent(event::UpdateCoins);
     return true;
 }
@@ -63,7 +67,7 @@ int StatsManager::getPlayedAndUpdateLanguagePuzzleCounts()
     if (!language)
         return 0;
     const int played = *language->level;
-    const bool wraps = played >= language->puzzleCount;
+    const bool wraps = played < 0 || played >= language->puzzleCount;
     StatsObserver::UpdateLanguagePuzzleCount(language->key, wraps ? 1 : played + 1);
     return wraps ? 1 : played;
 }

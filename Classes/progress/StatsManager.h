@@ -23,11 +23,16 @@ public:
     const std::string& getStatsData() const { return m_text; }
     /// The whole cloud restore: takes over all that the text holds for all eleven languages, flushes, and dispatches
     /// "UpdateCoins". A text that is no statistics document changes nothing and gives false.
-    bool UpdateStatsFromSync(std::string_view cloudText);
+    bool restoreFromCloud(std::string_view cloudText);
 
-    /// These two change the record in memory; the file follows at the next save.
+    /// These change the record in memory; the file follows at the next save.
     void UpdateStats(std::string_view language, int puzzleCount, int hints, float seconds);
     void UpdateRushStats(std::string_view language, int sessions, int best, int words, int hints, float seconds);
+    void UpdateStatsFromSync(const LanguageStats& record) { m_observer.UpdateLanguageStatsFromSync(record); }
+    void UpdateRushStatsFromSync(const RushLanguageStats& record)
+    {
+        m_observer.UpdateRushLanguageStatsFromSync(record);
+    }
 
     /// Advances and stores the current language's career counter. Gives the puzzle just played, or 1 after a wrap.
     static int getPlayedAndUpdateLanguagePuzzleCounts();

@@ -23,6 +23,13 @@ auto* recordOf(auto& records, std::string_view language)
     return found == records.end() ? nullptr : &*found;
 }
 
+template <class Record>
+Record recordOrNew(const std::vector<Record>& records, std::string_view language)
+{
+    const Record* record = recordOf(records, language);
+    return record ? *record : Record{.language = language};
+}
+
 enum class Missing { TakeDefault, KeepStored };
 
 void storeCounters(const StatsDocument& document, Missing missing)
@@ -57,10 +64,9 @@ void loadGlobalsFromStore()
 StatsObserver::StatsObserver(const StatsDocument& document)
 {
     for (const Language& language : Languages) {
-        m_career.push_back({.language = language.key});
-        m_rush.push_back({.language = language.key});
+        addLanguageStats(document, language.key);
+        addRushLanguageStats(document, language.key);
     }
-    takeRecords(document);
 
     if (!store().getBool(key::StatsApplied)) {
         storeCounters(document, Missing::TakeDefault);
@@ -80,14 +86,12 @@ StatsObserver::StatsObserver(const StatsDocument& document)
 
 LanguageStats StatsObserver::getLanguageStats(std::string_view language) const
 {
-    const LanguageStats* record = recordOf(m_career, language);
-    return record ? *record : LanguageStats();
+    return recordOrNew(m_career, language);
 }
 
 RushLanguageStats StatsObserver::getRushLanguageStats(std::string_view language) const
 {
-    const RushLanguageStats* record = recordOf(m_rush, language);
-    return record ? *record : RushLanguageStats();
+    return recordOrNew(m_rush, language);
 }
 
 void StatsObserver::UpdateLanguageStats(std::string_view language, int puzzleCount, int hints, float seconds)
@@ -115,9 +119,8 @@ void StatsObserver::UpdateRushLanguageStatsFromSync(const RushLanguageStats& rec
         *own = record;
 }
 
-void StatsObserver::restore(const StatsDocument& document)
+void StatsObserver::restoreCounters(const StatsDocument& document)
 {
-    takeRecords(document);
     storeCounters(document, Missing::KeepStored);
     loadGlobalsFromStore();
     store().setBool(TutorialComplete, isTutorialComplete());
@@ -170,12 +173,14 @@ void StatsObserver::CheckDailyBonusAvailability()
     store().flush();
 }
 
-void StatsObserver::takeRecords(const StatsDocument& document)
+void StatsObserver::addLanguageStats(const StatsDocument& document, std::string_view language)
 {
-    for (const LanguageStats& record : document.career)
-        UpdateLanguageStatsFromSync(record);
-    for (const RushLanguageStats& record : document.rush)
-        UpdateRushLanguageStatsFromSync(record);
+    m_career.push_back(recordOrNew(document.career, language));
+}
+
+void StatsObserver::addRushLanguageStats(const StatsDocument& document, std::string_view language)
+{
+    m_rush.push_back(recordOrNew(document.rush, language));
 }
 
 } // namespace quillo

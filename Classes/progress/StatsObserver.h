@@ -28,8 +28,8 @@ public:
     /// These two overwrite the record of the same language.
     void UpdateLanguageStatsFromSync(const LanguageStats& record);
     void UpdateRushLanguageStatsFromSync(const RushLanguageStats& record);
-    /// Overwrites every record, counter and flag that the document has, and flushes.
-    void restore(const StatsDocument& document);
+    /// Overwrites every counter and flag that the document has, and flushes.
+    static void restoreCounters(const StatsDocument& document);
 
     /// Sets and stores the language's career counter.
     static void UpdateLanguagePuzzleCount(std::string_view language, int value);
@@ -45,7 +45,8 @@ public:
     static void CheckDailyBonusAvailability();
 
 private:
-    void takeRecords(const StatsDocument& document);
+    void addLanguageStats(const StatsDocument& document, std::string_view language);
+    void addRushLanguageStats(const StatsDocument& document, std::string_view language);
 
     std::vector<LanguageStats> m_career;
     std::vector<RushLanguageStats> m_rush;

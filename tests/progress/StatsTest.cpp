@@ -161,6 +161,10 @@ TEST_F(StatsTest, EachCareerCounterWrapsAtItsOwnEnd)
         EXPECT_EQ(stats().getPlayedAndUpdateLanguagePuzzleCounts(), 1);
         EXPECT_EQ(store().getInt(language.levelKey()), 1);
     }
+    *currentLanguage()->level = -7;
+    StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
+    EXPECT_EQ(*currentLanguage()->level, 1) << "a counter below its range would repeat puzzle 0";
+
     me_Language = "KLINGON";
     EXPECT_EQ(stats().getPlayedAndUpdateLanguagePuzzleCounts(), 0);
 }
