@@ -28,7 +28,7 @@ AnswerObject::AnswerObject(std::string correctLetter)
     : LetterTile(NormalImage, 56, {78, 76}), m_correctLetter(std::move(correctLetter))
 {
     setAnsGridTouchBeganRemoved();
-    setLetterVisible(false);
+    setTileLetterEmptyAndInvisble();
 }
 
 void AnswerObject::setAnswerTileLetter(const std::string& letter, int sourceIndex)
@@ -63,7 +63,7 @@ void AnswerObject::hold(const std::string& letter)
     // Latin letters, the only ones of a single byte, have to share a baseline to read as a word.
     m_pLabel->setCentredOnInk(letter.size() > 1);
     m_pLabel->setString(letter);
-    setLetterVisible(true);
+    setTileLetterFilledAndVisible();
 }
 
 void AnswerObject::setAnswerGridTouchedonBegan()
@@ -96,7 +96,7 @@ void AnswerObject::scaleDownanimationForLetterRemove()
 {
     m_pGlow->setScale(GlowScale);
     m_pLabel->setScale(1);
-    animateLetter(act::sequence({popOut(GlowPeak), act::call([this] { setLetterVisible(false); })}), popOut(LabelPeak));
+    animateLetterAway(popOut(GlowPeak), popOut(LabelPeak));
 }
 
 void AnswerObject::AnimateLetterTile()

@@ -32,7 +32,7 @@ void AnswerObjectManager::createAnswerObject(const PuzzleEntry& puzzle)
 
     float x = 214;
     for (const std::string& letter : puzzle.letters) {
-        m_slots.push_back(m_board.addChild(make<AnswerObject>(letter), {.at = fromTop(x, 780)}));
+        m_slots.push_back(m_board.addChild(make<AnswerObject>(letter), {.at = fromTop(x, RowY)}));
         x += 117.6F;
     }
 }
@@ -44,7 +44,7 @@ AnswerObject* AnswerObjectManager::firstEmptySlot() const
 
 AnswerObject* AnswerObjectManager::slotAt(Vec2 point) const
 {
-    return firstSlot(m_slots, [point](const AnswerObject* slot) { return slot->getBoundingBox().contains(point); });
+    return firstSlot(m_slots, [point](const AnswerObject* slot) { return slot->getAnswerRect().contains(point); });
 }
 
 AnswerObject* AnswerObjectManager::slotMisplacing(const std::string& letter) const
@@ -149,11 +149,16 @@ void AnswerObjectManager::setSingAnsGridNotTouched(int optionIndex)
 
 void AnswerObjectManager::MakeAllTilesEmpty()
 {
+    makeAnswerTilesEmpty();
+    m_board.getoptionsManager()->setoptionGridsNotTouched();
+}
+
+void AnswerObjectManager::makeAnswerTilesEmpty()
+{
     for (AnswerObject* slot : m_slots) {
         if (!slot->isHintLocked())
             slot->setAnswerTileLetterEmpty();
     }
-    m_board.getoptionsManager()->setoptionGridsNotTouched();
 }
 
 void AnswerObjectManager::enableTouches()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/SecondTicker.h"
 #include "board/SoloDisplay.h"
 
 #include <memory>
@@ -144,7 +145,7 @@ private:
     bool m_bPromotionPending = false; ///< From the start of the puzzle until the promotion's pop-up starts to close.
     Promotion m_iPromotionMode = Promotion::None;
 
-    float m_fSecondTimer = 0;
+    SecondTicker m_secondTicker;
     int m_iPuzzleSeconds = 0;
     Cue m_iCueStage = Cue::None;
     bool m_bCuesOn = true;

@@ -18,11 +18,6 @@ constexpr float ButtonRowY = 948;
 constexpr float ClearButtonScale = 0.633;
 constexpr Pulse Beckon{.halfPeriod = 0.25, .pause = 0.25};
 
-Ref<CMenuItemImage> makeSquareButton(std::string_view icon, MenuItem::Handler onPressed)
-{
-    return withIcon(CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png", std::move(onPressed)), icon);
-}
-
 void setPulsing(Node& button, Scale resting, bool pulsing)
 {
     stopButtonScaleAnimation(button, resting);
@@ -67,9 +62,9 @@ void HudLayer::buildHiddenButtons()
     m_pTicketBadge = freeCoins->addCustomChild(make<TicketBadge>(1, freeCoinTickets()),
                                                {.at = {size.width - 20, size.height - 20}, .z = 1});
 
-    m_pMenu->addChild(makeSquareButton(image::ShareIcon, method(this, &HudLayer::OnShareButtonPressed)),
+    m_pMenu->addChild(makeToolButton(image::ShareIcon, method(this, &HudLayer::OnShareButtonPressed)),
                       {.at = fromTop(689.1, 840), .scale = upright(), .visible = false});
-    m_pClearButton = m_pMenu->addChild(makeSquareButton("ClearIcon.png", method(this, &HudLayer::OnClearButtonPressed)),
+    m_pClearButton = m_pMenu->addChild(makeToolButton("ClearIcon.png", method(this, &HudLayer::OnClearButtonPressed)),
                                        {.at = fromTop(689.1, 750), .scale = upright(ClearButtonScale)});
     setClearButtonEnable(false);
 }

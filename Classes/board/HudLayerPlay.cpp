@@ -42,10 +42,8 @@ void HudLayer::OnUpdateFrame(float dt)
 
 void HudLayer::countSeconds(float dt)
 {
-    m_fSecondTimer += dt;
-    if (m_fSecondTimer < 1)
+    if (!m_secondTicker.advance(dt))
         return;
-    m_fSecondTimer = 0;
     ++m_iPuzzleSeconds;
 
     if (m_bCuesOn && m_iPuzzleSeconds == HintCueSecond)

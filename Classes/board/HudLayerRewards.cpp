@@ -5,6 +5,7 @@
 #include "board/GameLayer.h"
 #include "board/LevelManager.h"
 #include "board/ShutterAnimation.h"
+#include "core/Counting.h"
 #include "core/popup/ResultNames.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
@@ -27,6 +28,8 @@ constexpr Reward ForSolve{5, 1};
 /// With no hint, and in few moves.
 constexpr Reward ForNeatSolve{7, 2};
 constexpr int MostMovesOfNeatSolve = 6;
+constexpr int PuzzlesBeforeRatePrompts = 30;
+constexpr int SecondsBetweenRatePrompts = 180;
 
 void increment(const char* counter)
 {
@@ -35,7 +38,7 @@ void increment(const char* counter)
 
 void askForRatingAfterLongPlay()
 {
-    if (me_iTotalPuzzlePlayed <= 30 || me_iPlayedTime < 180)
+    if (me_iTotalPuzzlePlayed <= PuzzlesBeforeRatePrompts || me_iPlayedTime < SecondsBetweenRatePrompts)
         return;
     me_iPlayedTime = 0;
     askForRating(RateAppType::Automatic);
@@ -115,8 +118,8 @@ void HudLayer::CheckForLevelUp()
 
 bool HudLayer::bankRewards()
 {
-    me_iXPCount += m_iPuzzleXP;
-    ++me_iTotalPuzzlePlayed;
+    addTo(me_iXPCount, m_iPuzzleXP);
+    addTo(me_iTotalPuzzlePlayed, 1);
     const bool levelRises = static_cast<float>(me_iXPCount) >= StatsManager::getLevelThreshold(me_iLevelNumber);
     if (levelRises) {
         store().setInt(key::PlayerLevel, ++me_iLevelNumber);

@@ -44,10 +44,22 @@ void LetterTile::animateLetter(Action ofGlow, Action ofLabel)
     m_pLabel->runAction(std::move(ofLabel));
 }
 
-void LetterTile::setLetterVisible(bool visible)
+void LetterTile::setTileLetterFilledAndVisible()
 {
-    m_pGlow->setVisible(visible);
-    m_pLabel->setVisible(visible);
+    m_pGlow->setVisible(true);
+    m_pLabel->setVisible(true);
+}
+
+void LetterTile::setTileLetterEmptyAndInvisble()
+{
+    m_pGlow->setVisible(false);
+    m_pLabel->setVisible(false);
+}
+
+void LetterTile::animateLetterAway(Action ofGlow, Action ofLabel)
+{
+    const Action hide = act::call(method(this, &LetterTile::setTileLetterEmptyAndInvisble));
+    animateLetter(act::sequence({std::move(ofGlow), hide}), std::move(ofLabel));
 }
 
 Action LetterTile::burst(float dipSeconds, float swellSeconds)

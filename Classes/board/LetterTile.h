@@ -24,7 +24,10 @@ protected:
     void appear(float delay, Scale peak, Scale resting);
     /// Replaces whatever the face and the letter were doing, so that the latest move always shows.
     void animateLetter(Action ofGlow, Action ofLabel);
-    void setLetterVisible(bool visible);
+    void setTileLetterFilledAndVisible();
+    void setTileLetterEmptyAndInvisble();
+    /// Like animateLetter(), for a letter that shrinks away: it is hidden when the face has gone.
+    void animateLetterAway(Action ofGlow, Action ofLabel);
 
     /// Dips, swells and fades away.
     static Action burst(float dipSeconds, float swellSeconds);

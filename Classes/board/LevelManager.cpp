@@ -17,8 +17,8 @@ constexpr int DoubleTapFrames = 20;
 
 void countRightAnswer()
 {
-    const int count = store().getInt(key::LevelNo);
-    store().setInt(key::LevelNo, count < 199 ? count + 1 : 0);
+    constexpr int CountWrapsAt = 200;
+    store().setInt(key::LevelNo, (store().getInt(key::LevelNo) + 1) % CountWrapsAt);
 }
 
 } // namespace

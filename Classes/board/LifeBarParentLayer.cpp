@@ -47,6 +47,10 @@ float LifeBarParentLayer::getSpritefill() const
 
 void LifeBarParentLayer::Lifeupdate(float dt)
 {
+    if (me_eGameMode == GAME_CAREER) {
+        logInfo("\n me_eGameMode == GAME_CAREER \n");
+        return;
+    }
     const float level = getSpritefill();
     if (level <= Low && !m_bAlertOn) {
         m_bAlertOn = true;

@@ -19,7 +19,7 @@ public:
 
     /// The level: Full down to 0, or one step below.
     float getSpritefill() const;
-    /// One step of the drain.
+    /// One step of the drain. The career has none.
     void Lifeupdate(float dt);
     /// Ends the alert and refills.
     void setScaleAfterRevive();

@@ -2,6 +2,7 @@
 
 #include "board/AnswerObjectManager.h"
 #include "board/GameLayer.h"
+#include "core/CPoint.h"
 #include "core/Sounds.h"
 #include "core/ui/Layout.h"
 
@@ -11,7 +12,15 @@ namespace quillo {
 
 namespace {
 
-constexpr std::array<Vec2, PuzzleEntry::LetterCount> Places{{{384, 508}, {230, 352}, {538, 352}, {384, 196}}};
+/// One step up, left, right and down from the middle.
+constexpr std::array<CPoint, PuzzleEntry::LetterCount> GridPoints{{{0, 1}, {-1, 0}, {1, 0}, {0, -1}}};
+
+Vec2 placeOf(CPoint gridPoint)
+{
+    constexpr Vec2 Middle{384, 352};
+    constexpr Size Step{154, 156};
+    return fromTop(Middle.x + gridPoint.x * Step.width, Middle.y + gridPoint.y * Step.height);
+}
 
 /// A tap may land beside a diamond. A drag has to touch it, or it would pick up tiles that it only passes.
 bool isOnDiamond(const OptionsObject& tile, Vec2 point)
@@ -26,8 +35,8 @@ OptionObjectManager::OptionObjectManager(GameLayer& board) : m_board(board) {}
 void OptionObjectManager::createOptionObjects(const Letters& letters)
 {
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        m_tiles.push_back(m_board.addChild(make<OptionsObject>(letters[i], static_cast<int>(i) + 1),
-                                           {.at = fromTop(Places[i].x, Places[i].y)}));
+        m_tiles.push_back(
+            m_board.addChild(make<OptionsObject>(letters[i], static_cast<int>(i) + 1), {.at = placeOf(GridPoints[i])}));
     }
 }
 
@@ -49,7 +58,7 @@ OptionsObject* OptionObjectManager::tileAt(Vec2 point) const
 {
     OptionsObject* nearest = nullptr;
     for (OptionsObject* tile : m_tiles) {
-        if (tile->getBoundingBox().contains(point) && (!nearest || tile->reachOf(point) < nearest->reachOf(point)))
+        if (tile->getOptionrect().contains(point) && (!nearest || tile->reachOf(point) < nearest->reachOf(point)))
             nearest = tile;
     }
     return nearest;

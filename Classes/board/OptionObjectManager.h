@@ -33,7 +33,7 @@ public:
     void onHintTouched(int index);
     /// Frees one tile, whose letter the answer row has given up.
     void setSingoptionGridNotTouched(int index);
-    /// Frees them all.
+    /// Frees all that no hint has used.
     void setoptionGridsNotTouched();
 
     void startingAnimationsOptionObjects();

@@ -70,14 +70,14 @@ void OptionsObject::scaleDownanimationForLetterRemove()
 {
     m_pGlow->setScale(GlowScale);
     m_pLabel->setScale(1);
-    animateLetter(act::sequence({pop(GlowPeak, 0), act::call([this] { setLetterVisible(false); })}), pop(LabelPeak, 0));
+    animateLetterAway(pop(GlowPeak, 0), pop(LabelPeak, 0));
 }
 
 void OptionsObject::scaleUpanimationForLetterAdd()
 {
     m_pGlow->setScale(0);
     m_pLabel->setScale(0);
-    setLetterVisible(true);
+    setTileLetterFilledAndVisible();
     animateLetter(pop(GlowPeak, GlowScale), pop(LabelPeak, 1));
 }
 

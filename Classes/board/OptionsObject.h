@@ -15,6 +15,8 @@ public:
     /// Whether its letter is in the answer row.
     bool IsTouched() const { return m_bUsed; }
 
+    /// The box around the diamond, in the board's space; a tap in it may hit the tile.
+    Rect getOptionrect() const { return getBoundingBox(); }
     /// How far out a point of the board lies: 0 in the middle of the diamond, 1 on its edge.
     float reachOf(Vec2 point) const;
 

@@ -2,21 +2,9 @@
 
 #include "engine/base/Random.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace quillo {
-
-Letters split(std::string_view text, char delimiter)
-{
-    Letters pieces;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(delimiter, start), text.size());
-        pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
 
 std::string createWord(const Letters& letters)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quillo {
@@ -18,8 +17,6 @@ struct PuzzleEntry {
     std::vector<std::string> answers;
 };
 
-/// Two delimiters in a row give an empty piece; one at the end gives none.
-Letters split(std::string_view text, char delimiter);
 /// The letters as plain text.
 std::string createWord(const Letters& letters);
 /// The order may come out unchanged.

@@ -1,22 +1,13 @@
 #include "board/TimedModes.h"
 
 #include "board/LifeBarParentLayer.h"
+#include "core/Counting.h"
 #include "core/Globals.h"
 #include "core/HostRequests.h"
 #include "core/Sounds.h"
 #include "core/StoreKeys.h"
-#include "engine/actions/Timing.h"
 
 namespace quillo {
-
-bool SecondTicker::advance(float dt)
-{
-    m_elapsed += dt;
-    if (!hasReached(m_elapsed, 1))
-        return false;
-    m_elapsed = 0;
-    return true;
-}
 
 std::string getStringForValue(float seconds)
 {
@@ -43,7 +34,8 @@ void countFinishedSession()
     store().setBool(key::GaugeStarted, false);
     store().setFloat(key::GaugeBonus, 0);
     countTowardsInterstitial();
-    store().setInt(key::TotalSessionPlayed, ++me_iTotalSessionPlayed);
+    addTo(me_iTotalSessionPlayed, 1);
+    store().setInt(key::TotalSessionPlayed, me_iTotalSessionPlayed);
     store().flush();
 
     if (me_iTotalSessionPlayed % 2 == 0)

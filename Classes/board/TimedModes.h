@@ -2,19 +2,11 @@
 
 // What the two modes that are played against the life gauge, challenge and versus, have alike.
 
+#include "board/SecondTicker.h"
+
 #include <string>
 
 namespace quillo {
-
-/// Counts whole seconds from the length of the steps.
-class SecondTicker {
-public:
-    /// True when a second is full. However long the step, it is one second at most.
-    bool advance(float dt);
-
-private:
-    float m_elapsed = 0;
-};
 
 /// The two seconds of play after a back press, in which a second press quits.
 class BackPressWindow {

@@ -23,10 +23,8 @@ SideModeHud::SideModeHud()
 
 void SideModeHud::buildClearButton()
 {
-    auto button = CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png",
-                                         method(this, &SideModeHud::OnClearButtonPressed));
-    m_clearButton =
-        addChild(make<Menu>(), {.z = 1})->addChild(withIcon(button, "ClearIcon.png"), {.scale = upright(0.633)});
+    auto button = makeToolButton("ClearIcon.png", method(this, &SideModeHud::OnClearButtonPressed));
+    m_clearButton = addChild(make<Menu>(), {.z = 1})->addChild(button, {.scale = upright(0.633)});
     setClearButtonEnable(false);
 }
 

@@ -14,8 +14,8 @@ inline float me_fWinSizeWidth = 0; ///< In pixels.
 inline float me_fWinSizeHeight = 0;
 /// The design area is stretched over the frame; a vertical scale of this undoes the stretch. 1 on a 3:4 frame.
 inline float me_fScaleY = 0;
-inline float me_fScaleX = 0;
-inline float me_fPositionY = 0; ///< The life gauge's vertical offset.
+inline float me_fScaleX = 0;    ///< The frame's height to its width, over 0.75.
+inline float me_fPositionY = 0; ///< The offset that centres a square of the design width under that scale.
 
 // Copies of stored settings, loaded by the splash. Whoever changes one also stores it.
 

@@ -1,13 +1,14 @@
 #include "progress/AchievementObserverCondition.h"
 
 #include "core/Counting.h"
+#include "core/Split.h"
 #include "engine/base/Format.h"
 #include "progress/AchievementEvents.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 namespace quillo {
 
@@ -15,16 +16,6 @@ namespace {
 
 // In the order of eAchObserverComparison.
 constexpr std::array<std::string_view, 4> ComparisonWords{"None", "Equal", "Greater", "Less"};
-
-std::vector<std::string_view> split(std::string_view text, char delimiter)
-{
-    std::vector<std::string_view> pieces;
-    while (!text.empty()) {
-        pieces.push_back(text.substr(0, text.find(delimiter)));
-        text.remove_prefix(std::min(text.size(), pieces.back().size() + 1));
-    }
-    return pieces;
-}
 
 /// Reads the number that the text begins with.
 template <class T>
@@ -45,7 +36,7 @@ bool AchievementObserverCondition::readProgress(std::string_view current, std::s
 std::optional<AchievementObserverCondition> AchievementObserverCondition::parse(std::string_view text)
 {
     enum { Type, Name, Comparison, Current, Target, PartCount };
-    const std::vector<std::string_view> parts = split(text, '_');
+    const std::vector<std::string> parts = split(text, '_');
     if (parts.size() < PartCount)
         return std::nullopt;
 

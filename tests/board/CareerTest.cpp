@@ -56,6 +56,20 @@ TEST_F(CareerTest, RewardsDependOnMovesAndHintsAndTheLevelRisesAtItsThreshold)
     }
 }
 
+TEST_F(CareerTest, CountsAtTheirLimitStayThere)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    const auto counts = {key::Coins, key::XPCount, key::TotalPuzzlePlayed};
+    startCareer([&counts] {
+        for (const char* count : counts)
+            store().setInt(count, Most);
+    });
+    ASSERT_TRUE(solveByTaps(*this));
+    waitForNextBoard();
+    for (const char* count : counts)
+        EXPECT_EQ(store().getInt(count), Most) << count;
+}
+
 TEST_F(CareerTest, ATapOrTheBackKeyCutsThePauseShortAndPaysOnce)
 {
     startCareer(with(key::PlayerLevel, 5));

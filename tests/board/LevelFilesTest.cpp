@@ -4,6 +4,7 @@
 #include "board/LevelFiles.h"
 #include "board/OptionsObject.h"
 #include "core/Json.h"
+#include "core/Split.h"
 #include "menus/MenuScene.h"
 
 #include <set>

@@ -46,6 +46,11 @@ Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed)
     return CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed));
 }
 
+Ref<CMenuItemImage> makeToolButton(std::string_view icon, MenuItem::Handler onPressed)
+{
+    return withIcon(CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png", std::move(onPressed)), icon);
+}
+
 Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed)
 {
     return CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed));

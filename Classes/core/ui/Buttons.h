@@ -23,6 +23,9 @@ Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPr
 /// The square amber button, still without its icon.
 Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed);
 
+/// The square button of a board's display, with its icon.
+Ref<CMenuItemImage> makeToolButton(std::string_view icon, MenuItem::Handler onPressed);
+
 /// The wide amber button, still without its caption.
 Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed);
 
