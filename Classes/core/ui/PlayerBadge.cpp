@@ -22,7 +22,7 @@ PlayerBadge::PlayerBadge(std::string_view name, float levelProgress, MenuItem::H
     m_pLevelProgress->setPercentage(levelProgress);
 
     m_pNameLabel = addChild(systemLabel(name, {.size = 20, .fit = {162, 0}, .shadow = colors::Black}),
-                            {.at = fromTop(133, 999), .anchor = edge::Left, .scale = upright()});
+                            {.at = fromTop(133, 1003), .anchor = edge::Left, .scale = upright()});
 
     m_pProfileButton = addChild(make<Menu>())->addChild(button, {.at = middle, .scale = upright()});
     m_pAvatarSprite =
