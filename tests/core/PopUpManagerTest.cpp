@@ -140,7 +140,10 @@ TEST_F(PopUpManagerTest, TheHostsOfferComesOnceADayAndThenOurOwn)
     for (int day = 1; day <= 2; ++day) {
         popUps()->CheckOptionForEarnCoins();
         EXPECT_EQ(script.count("showCrossPromotionOffer"), day);
-        EXPECT_EQ(openPopUp(), PopUpType::None);
+        pressBack();
+        EXPECT_EQ(openPopUp(), PopUpType::None) << "the menu waits for the answer";
+        host().OnPromotionOfferFailed();
+        step();
 
         popUps()->CheckOptionForEarnCoins();
         settle();

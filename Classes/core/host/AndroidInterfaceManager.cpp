@@ -28,6 +28,7 @@ void endHostWait()
 
 void routePromotionResult(bool succeeded)
 {
+    me_IsBack = true;
     me_bIsPromotionOfferEarn = true;
     raisePolledFlag(succeeded ? me_bPromotionOfferEarnSucceed : me_bPromotionOfferEarnFailed);
 }

@@ -115,7 +115,8 @@ void PopUpManager::CheckOptionForEarnCoins()
         LoadPopUp(PopUpType::NotEnoughCoins);
         return;
     }
-    // The screen stays paused until it polls the host's answer.
+    // The screen stays paused until it polls the host's answer. The back key would be a way around that.
+    me_IsBack = false;
     postConversion("PromotionOffer", "OnPrompt");
     host().ShowCrossPromotionOffer();
     storeNow(key::PromotionShowTime);
