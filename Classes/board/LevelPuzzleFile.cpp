@@ -2,6 +2,7 @@
 
 #include "core/Languages.h"
 #include "core/Prelude.h"
+#include "core/Split.h"
 
 #include <algorithm>
 
