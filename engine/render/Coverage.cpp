@@ -3,6 +3,7 @@
 #include "engine/render/Outline.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 /// its right when it runs down, and takes it away when it runs up; a running sum along a row then gives the coverage.
 class Accumulator {
 public:
-    Accumulator(int width, int height) : m_width(width), m_height(height)
+    Accumulator(int width, int height) : m_width(width), m_height(height), m_crossed(height)
     {
         m_changes.resize(static_cast<std::size_t>(width + 1) * height);
     }
@@ -31,35 +32,56 @@ public:
         for (int row = static_cast<int>(y); y < end; ++row) {
             const float nextY = std::min(static_cast<float>(row + 1), end);
             const float nextX = from.x + (nextY - from.y) * slope;
-            addCrossing(changesOf(row), std::min(x, nextX), std::max(x, nextX), (nextY - y) * direction);
+            addCrossing(row, std::min(x, nextX), std::max(x, nextX), (nextY - y) * direction);
             x = nextX;
             y = nextY;
         }
     }
 
-    void sumRow(int row, std::uint8_t* values)
+    /// Appends the row's coverage from the first pixel that an edge has crossed, and returns that pixel's column.
+    int sumRow(int row, std::vector<std::uint8_t>& values)
     {
-        const float* changes = changesOf(row);
+        const int first = std::min(m_crossed[row].first, m_width);
+        const int count = std::clamp(m_crossed[row].end, first, m_width) - first;
+        values.resize(values.size() + count);
+        std::uint8_t* out = values.data() + values.size() - count;
+
+        const float* changes = changesOf(row) + first;
         float sum = 0;
         std::uint8_t value = 0;
-        for (int x = 0, width = m_width; x < width; ++x) {
+        for (int x = 0; x < count; ++x) {
             if (changes[x] != 0) {
                 sum += changes[x];
                 value = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255 + 0.5f);
             }
-            values[x] = value;
+            out[x] = value;
         }
+        // What is still covered after the last edge reaches beyond the area.
+        if (value > 0)
+            values.insert(values.end(), m_width - first - count, value);
+        return first;
     }
 
 private:
+    struct Columns {
+        int first = std::numeric_limits<int>::max();
+        int end = 0;
+    };
+
     float* changesOf(int row) { return m_changes.data() + std::ptrdiff_t{row} * (m_width + 1); }
 
     /// The part of an edge that lies in one row, between `left` and `right`.
-    void addCrossing(float* changes, float left, float right, float height) const
+    void addCrossing(int row, float left, float right, float height)
     {
-        if (!(left < static_cast<float>(m_width)))
+        const auto width = static_cast<float>(m_width);
+        if (!(left < width))
             return;
         int column = static_cast<int>(std::max(left, 0.0f));
+        Columns& crossed = m_crossed[row];
+        crossed.first = std::min(crossed.first, column);
+        crossed.end = std::max(crossed.end, static_cast<int>(std::clamp(right, 0.0f, width)) + 2);
+
+        float* changes = changesOf(row);
         constexpr float NearlyUpright = 0.01f;
         if (right <= 0 || right - left < NearlyUpright || (left >= 0 && right <= static_cast<float>(column + 1))) {
             const float spill = std::clamp((left + right) / 2 - static_cast<float>(column), 0.0f, 1.0f);
@@ -81,12 +103,12 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<float> m_changes;
+    std::vector<Columns> m_crossed; ///< For each row, where its changes lie.
 };
 
 } // namespace
 
-Coverage::Coverage(const Outline& outline, const Transform& toFrame, const PixelRect& area)
-    : m_area(area), m_values(static_cast<std::size_t>(area.width()) * area.height())
+Coverage::Coverage(const Outline& outline, const Transform& toFrame, const PixelRect& area) : m_area(area)
 {
     Transform toArea = toFrame;
     toArea.tx -= static_cast<float>(area.left);
@@ -95,20 +117,20 @@ Coverage::Coverage(const Outline& outline, const Transform& toFrame, const Pixel
     Accumulator accumulator(area.width(), area.height());
     for (const Outline::Edge& edge : outline.edges())
         accumulator.addEdge(toArea.apply(edge.from), toArea.apply(edge.to));
-    for (int row = 0; row < area.height(); ++row)
-        accumulator.sumRow(row, m_values.data() + std::ptrdiff_t{row} * area.width());
+
+    m_values.reserve(static_cast<std::size_t>(area.width()) * area.height());
+    m_rows.reserve(area.height());
+    for (int row = 0; row < area.height(); ++row) {
+        const std::size_t start = m_values.size();
+        const int left = area.left + accumulator.sumRow(row, m_values);
+        m_rows.push_back({left, start, m_values.size() - start});
+    }
 }
 
 Coverage::Run Coverage::row(int y) const
 {
-    const std::uint8_t* start = m_values.data() + std::ptrdiff_t{y - m_area.top} * m_area.width();
-    const std::uint8_t* first = start;
-    const std::uint8_t* end = start + m_area.width();
-    while (first != end && *first == 0)
-        ++first;
-    while (first != end && end[-1] == 0)
-        --end;
-    return {m_area.left + static_cast<int>(first - start), {first, end}};
+    const Row& row = m_rows[y - m_area.top];
+    return {row.left, std::span(m_values).subspan(row.start, row.length)};
 }
 
 } // namespace engine

@@ -14,7 +14,7 @@ class Outline;
 /// How much of each pixel of an area an outline covers, from 0 to 255.
 class Coverage {
 public:
-    /// The part of a row from its first covered pixel to its last.
+    /// The part of a row outside which nothing is covered.
     struct Run {
         int left = 0;
         std::span<const std::uint8_t> values;
@@ -24,10 +24,17 @@ public:
 
     const PixelRect& area() const { return m_area; }
     Run row(int y) const;
-    std::size_t bytes() const { return m_values.size(); }
+    std::size_t bytes() const { return m_values.capacity() + m_rows.size() * sizeof(Row); }
 
 private:
+    struct Row {
+        int left = 0;
+        std::size_t start = 0; ///< Among the values.
+        std::size_t length = 0;
+    };
+
     PixelRect m_area;
+    std::vector<Row> m_rows;
     std::vector<std::uint8_t> m_values;
 };
 

@@ -17,19 +17,18 @@ Bitmap singlePixel(Pixel pixel)
     return bitmap;
 }
 
-Bitmap reduce(Bitmap bitmap, int timesX, int timesY)
-{
-    for (; timesX > 0 || timesY > 0; --timesX, --timesY)
-        bitmap = bitmap.halved(timesX > 0, timesY > 0);
-    return bitmap;
-}
-
 } // namespace
 
 const Image& Image::named(std::string_view name)
 {
+    return at(files().assetPath(name));
+}
+
+const Image& Image::at(const std::string& path)
+{
+    static std::mutex mutex;
     static std::unordered_map<std::string, Image> cache;
-    const std::string path = files().assetPath(name);
+    const std::scoped_lock lock(mutex);
     return cache.try_emplace(path, path).first->second;
 }
 
@@ -44,17 +43,25 @@ Image::Image(std::string path) : m_path(std::move(path))
 const Bitmap& Image::pixels(Reduction reduction) const
 {
     const std::scoped_lock lock(m_mutex);
-    if (const auto found = m_bitmaps.find(reduction); found != m_bitmaps.end())
-        return found->second;
+    const auto held = std::find_if(m_bitmaps.rbegin(), m_bitmaps.rend(), [&](const auto& entry) {
+        return entry.first.x <= reduction.x && entry.first.y <= reduction.y;
+    });
+    if (held != m_bitmaps.rend())
+        return reduce(held->first, reduction);
 
-    for (auto held = m_bitmaps.rbegin(); held != m_bitmaps.rend(); ++held) {
-        const int timesX = reduction.x - held->first.x;
-        const int timesY = reduction.y - held->first.y;
-        if (timesX >= 0 && timesY >= 0)
-            return m_bitmaps[reduction] = reduce(held->second, timesX, timesY);
-    }
+    // No smaller than half, or a picture that grows from nothing would be decoded again at every doubling.
+    const Reduction decoded{std::min(reduction.x, 1), std::min(reduction.y, 1)};
+    m_bitmaps[decoded] = decode(decoded);
+    return reduce(decoded, reduction);
+}
 
-    return m_bitmaps[reduction] = decode(reduction);
+const Bitmap& Image::reduce(Reduction from, Reduction to) const
+{
+    if (from == to)
+        return m_bitmaps[to];
+    const Reduction next{std::min(from.x + 1, to.x), std::min(from.y + 1, to.y)};
+    m_bitmaps.try_emplace(next, m_bitmaps[from].halved(next.x > from.x, next.y > from.y));
+    return reduce(next, to);
 }
 
 Bitmap Image::decode(Reduction reduction) const
@@ -64,9 +71,7 @@ Bitmap Image::decode(Reduction reduction) const
         logError("Cannot decode the image %s", m_path.c_str());
         return singlePixel(0);
     }
-    if (bitmap->isPlain())
-        return singlePixel(*bitmap->at(0, 0));
-    return reduce(std::move(*bitmap), reduction.x - 1, reduction.y - 1);
+    return bitmap->isPlain() ? singlePixel(*bitmap->at(0, 0)) : std::move(*bitmap);
 }
 
 } // namespace engine

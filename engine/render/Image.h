@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// A PNG among the assets. Its size is known at once; it is decoded when first drawn, and kept only in the
-/// resolutions in which it has been drawn.
+/// A PNG among the assets. Its size is known at once; it is decoded when first drawn, and kept in full only if it
+/// has been asked for in more than half its resolution.
 class Image {
 public:
     static constexpr float PixelsPerUnit = 2;
@@ -25,6 +25,8 @@ public:
 
     /// The cached image, which lives as long as the program. A missing one has size zero and is logged once.
     static const Image& named(std::string_view name);
+    /// The same by its path, which any thread may ask for.
+    static const Image& at(const std::string& path);
 
     explicit Image(std::string path);
 
@@ -38,6 +40,8 @@ public:
 
 private:
     Bitmap decode(Reduction reduction) const;
+    /// Halves a bitmap that is held, step by step, and keeps each step.
+    const Bitmap& reduce(Reduction from, Reduction to) const;
 
     std::string m_path;
     Size m_pixelSize;

@@ -64,6 +64,12 @@ Quad over(const Channels& source, Quad target)
     return (source + Channels::of(target) * Channels::spread(uncovered)).pixels();
 }
 
+bool isClear(Quad pixels)
+{
+    const auto [low, high] = std::bit_cast<std::array<std::uint64_t, 2>>(pixels);
+    return (low | high) == 0;
+}
+
 } // namespace
 
 Pixel premultiplied(Color color)
@@ -101,9 +107,11 @@ void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage)
 
 void blend(Pixel* target, int count, const Pixel* source, Pixel tint)
 {
-    const auto plain = [](Quad under, Quad pixels) { return over(Channels::of(pixels), under); };
+    const auto plain = [](Quad under, Quad pixels) {
+        return isClear(pixels) ? under : over(Channels::of(pixels), under);
+    };
     const auto tinted = [factor = repeated(tint)](Quad under, Quad pixels) {
-        return over(Channels::of(pixels) * factor, under);
+        return isClear(pixels) ? under : over(Channels::of(pixels) * factor, under);
     };
     if (tint == White)
         transform(target, count, plain, source);

@@ -4,12 +4,15 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/UrlOpener.h"
+#include "engine/render/Preload.h"
+#include "engine/storage/Files.h"
 #include "engine/text/TextLayout.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <future>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -62,8 +65,11 @@ public:
 
     void present(const Canvas& canvas) override
     {
-        if (m_window)
-            m_window->present(canvas, m_designSize);
+        if (!m_window)
+            return;
+        m_window->present(canvas, m_designSize);
+        if (!m_preloader.joinable())
+            m_preloader = std::jthread(preloadLargeImages, files().assetPath(""));
     }
 
     bool saveImage(const Canvas& canvas, const std::string& path) override
@@ -88,6 +94,7 @@ private:
     std::optional<SdlWindow> m_window;
     Size m_designSize;
     SdlAudio m_audio;
+    std::jthread m_preloader; ///< Starts once the first frame is up.
 };
 
 } // namespace
