@@ -52,7 +52,9 @@ std::vector<std::string> commandLine(const Options& options, const fs::path& ins
     if (!options.hostLog.empty())
         define("log", options.hostLog);
 
-    words.insert(words.end(), {"-cp", installation / "lib/quillo/host.jar", "quillo.host.Main"});
+    // The boot loader reads the archive natively; the usual one would first have to interpret its own zip code.
+    words.push_back("-Xbootclasspath/a:" + (installation / "lib/quillo/host.jar").string());
+    words.emplace_back("quillo.host.Main");
     return words;
 }
 
@@ -61,6 +63,9 @@ void prepareEnvironment()
     // The JVM reads paths in the locale's encoding, and the game hands them on as UTF-8.
     if (!std::setlocale(LC_ALL, "") || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
         setenv("LC_ALL", "C.UTF-8", 1);
+    // Outside a desktop session there is no message bus, and SDL would spend 30 ms on trying to start one.
+    if (!std::getenv("XDG_RUNTIME_DIR"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     // The desktop would otherwise file the window under "java".
     setenv("SDL_VIDEO_X11_WMCLASS", "quillo", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "quillo", 0);
