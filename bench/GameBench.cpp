@@ -3,8 +3,10 @@
 #include "board/GameScene.h"
 #include "core/popup/PopUpManager.h"
 #include "core/ui/Kit.h"
+#include "engine/render/Preload.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
 #include "support/Playing.h"
 #include "versus/MGameCompletePopUp.h"
 
@@ -24,6 +26,11 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double mean(const std::vector<double>& samples)
+{
+    return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
 }
 
 double percentile99(std::vector<double> samples)
@@ -46,6 +53,8 @@ public:
     explicit BenchGame(std::string_view language)
     {
         launchAsRegular([language] { store().setString(key::Language, language); });
+        preloadLargeImages({}, files().assetPath(""));
+        draw();
     }
 
     void draw()
@@ -66,11 +75,21 @@ public:
         }
     }
 
+    /// Draws as it waits, so that the frames to be timed do not pay for pictures that a player would have seen already.
+    bool watchUntil(const std::function<bool()>& condition, double seconds = 30)
+    {
+        const auto drawAndCheck = [&] {
+            draw();
+            return condition();
+        };
+        return waitUntil(drawAndCheck, seconds);
+    }
+
     void report(benchmark::State& state) const
     {
-        state.counters["step_mean_ms"] =
-            std::reduce(m_steps.begin(), m_steps.end()) / static_cast<double>(m_steps.size());
+        state.counters["step_mean_ms"] = mean(m_steps);
         state.counters["step_p99_ms"] = percentile99(m_steps);
+        state.counters["frame_mean_ms"] = mean(m_frames);
         state.counters["frame_p99_ms"] = percentile99(m_frames);
         state.counters["frame_max_ms"] = std::ranges::max(m_frames);
     }
@@ -103,6 +122,7 @@ void boardFrames(benchmark::State& state)
     BenchGame game("MALAYALAM");
     store().setInt(key::PlayerLevel, me_iLevelNumber = 50);
     game.tryPress(translate("Play"));
+    game.timeFrames(3);
     for ([[maybe_unused]] auto puzzle : state) {
         if (!solveByTaps(game))
             return state.SkipWithError("the board never became playable");
@@ -118,10 +138,11 @@ void levelUpFrames(benchmark::State& state)
     game.tryPress(translate("Play"));
     for ([[maybe_unused]] auto level : state) {
         me_iXPCount = 1'000'000;
-        if (!solveByTaps(game) || !game.waitUntil([&] { return game.popUps()->getPopUpType() == PopUpType::LevelUp; }))
+        if (!solveByTaps(game) || !game.watchUntil([&] { return game.popUps()->getPopUpType() == PopUpType::LevelUp; }))
             return state.SkipWithError("no level-up came");
         game.timeFrames(7);
         game.tryPress(translate("Next"));
+        game.timeFrames(2);
     }
     game.report(state);
 }
@@ -137,10 +158,11 @@ void versusResultFrames(benchmark::State& state)
         game.tryPress(translate("Multiplayer"));
         game.wait(1);
         game.tryPress("25");
-        while (!game.find<MGameCompletePopUp>()) {
+        const auto resultIsUp = [&] { return game.find<MGameCompletePopUp>() != nullptr; };
+        while (!resultIsUp()) {
             if (!waitUntilPlayable(game, 30) || !solveByTaps(game))
                 return state.SkipWithError("the match did not reach its result");
-            game.wait(1.05);
+            game.watchUntil(resultIsUp, 1.05);
         }
         game.timeFrames(7);
         game.pressBack();

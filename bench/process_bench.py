@@ -1,4 +1,4 @@
-"""Measures the real game, JVM and window included, on a private X display: start, idle CPU, memory and size."""
+"""Measures the real game, JVM and window included, on a private X display: size, start, idle CPU and memory."""
 
 import ctypes
 import os
@@ -10,39 +10,46 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
-from display import Display
-from game import BUILD
+from display import HEIGHT, WIDTH, Display
+from game import BUILD, Game
+from test_play import ADD_COINS, ENGLISH, MENU, PICKER, POP_UP_READY, solve_puzzle
 
-STARTS = 11
-SETTLE_SECONDS = 6
+STARTS = 21
+SETTLE_SECONDS = 4
 IDLE_SECONDS = 10
+NEXT = (384, 120)
 
 
-class Corner:
-    """Watches one pixel of the display: black without a window, white on the splash."""
+class XImage(ctypes.Structure):
+    _fields_ = [("layout", ctypes.c_int * 4), ("data", ctypes.c_void_p)]
+
+
+class Camera:
+    """Reads the pixels of the display."""
 
     ZPIXMAP = 2
 
     def __init__(self, display):
         self._xlib = ctypes.CDLL("libX11.so.6")
-        for function in (self._xlib.XOpenDisplay, self._xlib.XDefaultRootWindow, self._xlib.XGetImage):
-            function.restype = ctypes.c_void_p
+        self._xlib.XOpenDisplay.restype = self._xlib.XDefaultRootWindow.restype = ctypes.c_void_p
+        self._xlib.XGetImage.restype = ctypes.POINTER(XImage)
         self._connection = ctypes.c_void_p(self._xlib.XOpenDisplay(display.name.encode()))
         self._root = ctypes.c_void_p(self._xlib.XDefaultRootWindow(self._connection))
 
-    def wait_until(self, white):
+    def pixels(self, width=WIDTH, height=HEIGHT):
+        planes = ctypes.c_ulong(0xFFFFFF)
+        image = self._xlib.XGetImage(self._connection, self._root, 0, 0, width, height, planes, self.ZPIXMAP)
+        pixels = ctypes.string_at(image.contents.data, 4 * width * height)
+        self._xlib.XDestroyImage(image)
+        return pixels
+
+    def wait_for_splash(self, shown):
+        """The corner is black without a window, and white on the splash."""
         deadline = time.monotonic() + 30
-        while self._is_white() != white:
+        while self.pixels(1, 1).startswith(b"\xff\xff\xff") != shown:
             if time.monotonic() > deadline:
                 sys.exit("the game's window did not come or go")
             time.sleep(0.002)
-
-    def _is_white(self):
-        planes = ctypes.c_ulong(0xFFFFFF)
-        image = ctypes.c_void_p(self._xlib.XGetImage(self._connection, self._root, 20, 20, 1, 1, planes, self.ZPIXMAP))
-        pixel = self._xlib.XGetPixel(image, 0, 0)
-        self._xlib.XDestroyImage(image)
-        return pixel & 0xFFFFFF == 0xFFFFFF
 
 
 def cpu_seconds(process):
@@ -55,50 +62,76 @@ def peak_resident_mib(process):
     return next(int(line.split()[1]) for line in lines if line.startswith("VmHWM")) / 1024
 
 
-def stop(process):
-    process.terminate()
-    process.wait()
+def measure_size(prefix):
+    size = sum(path.lstat().st_size for path in prefix.rglob("*") if not path.is_dir())
+    print(f"installed size                 {size / 2**20:.1f} MiB")
 
 
-def measure_start(launch, corner):
+def measure_start(launch, camera):
     times = []
     for _ in range(STARTS):
-        corner.wait_until(white=False)
+        camera.wait_for_splash(shown=False)
         start = time.monotonic()
         game = launch()
-        corner.wait_until(white=True)
+        camera.wait_for_splash(shown=True)
         times.append((time.monotonic() - start) * 1000)
-        stop(game)
+        game.process.terminate()
+        game.status()
     warm = times[1:]
     print(f"warm start to the first frame  {statistics.median(warm):.0f} ms (median; slowest {max(warm):.0f} ms)")
 
 
-def measure_still_screen(launch):
-    """The first run comes to rest on the language picker."""
-    game = launch()
+def play(game, display):
+    """From the first run to a level-up, through the shop, and back to the main menu."""
+    game.expect(PICKER)
+    game.insist(lambda: display.tap(ENGLISH), "updateNotificationText")
+    while "postAnalyticsScreen LevelComplete" not in game.log():
+        solve_puzzle(game, display)
+        time.sleep(SETTLE_SECONDS)
     time.sleep(SETTLE_SECONDS)
-    before = cpu_seconds(game)
-    time.sleep(IDLE_SECONDS)
-    print(f"CPU on a still screen          {(cpu_seconds(game) - before) / IDLE_SECONDS:.1%} of one core")
-    print(f"resident memory                {peak_resident_mib(game):.0f} MiB at its peak")
-    stop(game)
+    display.tap(NEXT)
+    game.insist(lambda: display.press("Escape"), MENU, pause=2)
+    game.insist(lambda: display.tap(ADD_COINS), "postAnalyticsScreen BuyQuillo")
+    game.expect(POP_UP_READY)
+    display.press("Escape")
+
+
+def measure_still_screen(game, camera):
+    time.sleep(SETTLE_SECONDS)
+    picture = camera.pixels()
+    before = cpu_seconds(game.process)
+    for _ in range(IDLE_SECONDS):
+        time.sleep(1)
+        if camera.pixels() != picture:
+            sys.exit("the screen is not still")
+    print(f"CPU on a still screen          {(cpu_seconds(game.process) - before) / IDLE_SECONDS:.1%} of one core")
+
+
+def measure(home, display):
+    prefix = home / "installed"
+    subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+    measure_size(prefix)
+
+    def launch():
+        environment = {"HOME": home, "PATH": os.environ["PATH"], "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy"}
+        return Game([prefix / "bin/quillo", "--seed", "1"], environment, Path(tempfile.mkdtemp(dir=home)))
+
+    camera = Camera(display)
+    measure_start(launch, camera)
+    game = launch()
+    try:
+        play(game, display)
+        measure_still_screen(game, camera)
+        print(f"resident memory                {peak_resident_mib(game.process):.0f} MiB at its peak")
+    finally:
+        game.kill()
 
 
 def main():
     display = Display()
     try:
         with tempfile.TemporaryDirectory(prefix="quillo-bench-") as home:
-            prefix = Path(home, "installed")
-            subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
-            size = sum(path.lstat().st_size for path in prefix.rglob("*") if not path.is_dir())
-            print(f"installed size                 {size / 2**20:.1f} MiB")
-
-            def launch():
-                environment = {"HOME": home, "PATH": os.environ["PATH"], "DISPLAY": display.name}
-                return subprocess.Popen([prefix / "bin/quillo"], env={**environment, "SDL_AUDIODRIVER": "dummy"})
-
-            measure_start(launch, Corner(display))
-            measure_still_screen(launch)
+            measure(Path(home), display)
     finally:
         display.close()
 

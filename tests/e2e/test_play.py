@@ -18,6 +18,16 @@ MENU = "postAnalyticsScreen Home"
 POP_UP_READY = "showNativeAds"
 
 
+def solve_puzzle(game, display):
+    """Tries one order of the letters after another."""
+    orders = itertools.cycle(itertools.permutations(TILES))
+
+    def try_next_order():
+        display.drag([point for tile in next(orders) for point in (tile, BETWEEN_TILES)])
+
+    game.insist(try_next_order, "submitLevel", pause=0.7)
+
+
 class PlayTest(GameTest):
     def setUp(self):
         super().setUp()
@@ -29,18 +39,9 @@ class PlayTest(GameTest):
         game.insist(lambda: self.display.tap(ENGLISH), "updateNotificationText")
         return game
 
-    def solve_puzzle(self, game):
-        """Tries one order of the letters after another."""
-        orders = itertools.cycle(itertools.permutations(TILES))
-
-        def try_next_order():
-            self.display.drag([point for tile in next(orders) for point in (tile, BETWEEN_TILES)])
-
-        game.insist(try_next_order, "submitLevel", pause=0.7)
-
     def test_first_run_one_puzzle_exit_and_relaunch(self):
         game = self.start_first_puzzle()
-        self.solve_puzzle(game)
+        solve_puzzle(game, self.display)
         game.insist(lambda: self.display.press("Escape"), MENU, pause=2)
         game.insist(lambda: self.display.press("Escape"), "postAnalyticsScreen GameExit", pause=2)
         game.expect(POP_UP_READY)

@@ -19,6 +19,7 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "dummy", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true); // Its library leaks when it looks for a desktop's bus.
         desktop = makeSdlPlatform({.size = Size(300, 400)});
     }
 
