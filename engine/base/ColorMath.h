@@ -2,6 +2,8 @@
 
 #include "engine/base/Color.h"
 
+#include <cmath>
+
 namespace engine {
 
 /// Channel by channel, alpha included; 255 counts as one.
@@ -12,9 +14,11 @@ constexpr Color operator*(Color a, Color b)
 }
 
 /// Goes `share` (0 to 1) of the way from one colour to the other.
-constexpr Color mix(Color from, Color to, float share)
+inline Color mix(Color from, Color to, float share)
 {
-    const auto between = [share](float x, float y) { return static_cast<std::uint8_t>(x + (y - x) * share + 0.5f); };
+    const auto between = [share](float x, float y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * share));
+    };
     return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
 }
 

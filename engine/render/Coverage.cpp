@@ -52,7 +52,7 @@ public:
         for (int x = 0; x < count; ++x) {
             if (changes[x] != 0) {
                 sum += changes[x];
-                value = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255 + 0.5f);
+                value = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255.5f);
             }
             out[x] = value;
         }

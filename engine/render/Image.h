@@ -20,7 +20,8 @@ public:
         int x = 0;
         int y = 0;
 
-        auto operator<=>(const Reduction&) const = default;
+        bool operator==(const Reduction&) const = default;
+        bool operator<(const Reduction& other) const { return std::pair(x, y) < std::pair(other.x, other.y); }
     };
 
     /// The cached image, which lives as long as the program. A missing one has size zero and is logged once.

@@ -3,8 +3,6 @@
 #include "engine/app/Director.h"
 #include "engine/base/ColorMath.h"
 
-#include "engine/base/ColorMath.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Png.h"
+#include "engine/render/Preload.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -274,6 +275,24 @@ TEST_F(PictureTest, AMissingOrDamagedImageIsEmptyAndLoggedOnce)
 
     sprite->setImage("particle.png");
     EXPECT_EQ(sprite->getContentSize(), Size(64, 64));
+}
+
+TEST_F(PictureTest, NeitherAGrowingPictureNorAPreloadedOneIsDecodedAgain)
+{
+    ASSERT_TRUE(files().writeDocument("large.png", *files().readAsset("star.png")));
+    ASSERT_TRUE(files().writeDocument("small.png", *files().readAsset("Avatar1.png")));
+    preloadLargeImages({}, folder);
+    const Image& small = Image::at(files().writablePath("small.png"));
+    small.pixels({4, 4});
+    for (const char* name : {"large.png", "small.png"})
+        std::filesystem::remove(files().writablePath(name));
+
+    EXPECT_EQ(Image::at(files().writablePath("large.png")).pixels({0, 0}).width(), 670);
+    EXPECT_EQ(small.pixels({1, 2}).area(), (PixelRect{0, 0, 167, 84}));
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    small.pixels({0, 0});
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("small.png"))) << "a small picture is not kept in full unasked";
 }
 
 } // namespace
