@@ -3,7 +3,6 @@
 #include "board/LevelPuzzleFile.h"
 #include "core/Languages.h"
 #include "core/Prelude.h"
-#include "core/Split.h"
 #include "progress/StatsManager.h"
 #include "versus/MultiPlayer.h"
 

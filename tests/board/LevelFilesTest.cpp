@@ -20,7 +20,7 @@ protected:
     {
         setLogSink([this](LogLevel kind, std::string_view line) {
             if (kind == LogLevel::Error)
-                errors.emplace_back(line);
+                m_errors.emplace_back(line);
         });
     }
 
@@ -41,7 +41,7 @@ protected:
         return words;
     }
 
-    std::vector<std::string> errors;
+    std::vector<std::string> m_errors;
 };
 
 TEST(Split, KeepsEmptyPiecesButNotAfterALastDelimiter)
@@ -91,7 +91,7 @@ TEST_F(LevelFilesTest, ALanguageWithoutAnyPuzzleIsGivenUp)
 
     EXPECT_FALSE(parseJson());
     EXPECT_FALSE(parseJsonForRush());
-    EXPECT_EQ(errors.size(), 2U);
+    EXPECT_EQ(m_errors.size(), 2U);
     EXPECT_EQ(me_iLevelEnglish, 1);
 }
 
@@ -99,10 +99,10 @@ TEST_F(LevelFilesTest, AnUnusableFileGivesAnEmptyBoardThatSellsNothingAndCanBeLe
 {
     for (const std::optional<std::string>& content : {std::optional<std::string>(), {"[{"}, {"{}"}}) {
         replaceAsset("LevelData/F_English_1.json", content);
-        errors.clear();
+        m_errors.clear();
         collectErrors();
         startCareer();
-        EXPECT_EQ(errors.size(), 1U);
+        EXPECT_EQ(m_errors.size(), 1U);
 
         pressHint();
         pressSkip();

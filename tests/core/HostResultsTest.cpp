@@ -6,7 +6,7 @@ namespace {
 
 class HostResultsTest : public GameTest {
 protected:
-    HostResultProbe probe{dataFolder};
+    HostResultProbe m_probe{dataFolder};
 };
 
 TEST_F(HostResultsTest, AVideoResultGoesToTheFirstWhoWaitsAndEndsTheWait)
@@ -27,7 +27,7 @@ TEST_F(HostResultsTest, AVideoResultGoesToTheFirstWhoWaitsAndEndsTheWait)
             me_bIsWhatsAppShare = row.whatsApp;
             me_bIsVideoAds = row.polled;
             me_IsBack = false;
-            EXPECT_EQ(probe.effectsOf([&] { succeeded ? host().OnVideoAdsSuccess() : host().OnVideoAdsFailed(); }),
+            EXPECT_EQ(m_probe.effectsOf([&] { succeeded ? host().OnVideoAdsSuccess() : host().OnVideoAdsFailed(); }),
                       succeeded ? row.success : row.failure);
             EXPECT_FALSE(me_bIsFBShare || me_bIsWhatsAppShare);
             EXPECT_TRUE(me_IsBack);
@@ -47,10 +47,10 @@ TEST_F(HostResultsTest, ATwitterResultGivesTheBackKeyBack)
 
 TEST_F(HostResultsTest, AnOfferResultIsPolledOnlyWhereAScreenAsksForThat)
 {
-    EXPECT_EQ(probe.effectsOf([] { host().OnOfferSuccess(30); }), "OfferSucceed coins=30");
+    EXPECT_EQ(m_probe.effectsOf([] { host().OnOfferSuccess(30); }), "OfferSucceed coins=30");
     me_bIsOfferEarn = true;
-    EXPECT_EQ(probe.effectsOf([] { host().OnOfferSuccess(30); }), "playing offerSucceeded coins=30");
-    EXPECT_EQ(probe.effectsOf([] { host().OnOfferFailed(); }), "playing offerFailed coins=0");
+    EXPECT_EQ(m_probe.effectsOf([] { host().OnOfferSuccess(30); }), "playing offerSucceeded coins=30");
+    EXPECT_EQ(m_probe.effectsOf([] { host().OnOfferFailed(); }), "playing offerFailed coins=0");
 }
 
 } // namespace

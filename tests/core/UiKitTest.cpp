@@ -13,15 +13,15 @@ protected:
         launchAsRegular();
         director().replaceScene(make<Scene>());
         step();
-        scene = director().getRunningScene();
+        m_scene = director().getRunningScene();
     }
 
-    Scene* scene = nullptr;
+    Scene* m_scene = nullptr;
 };
 
 TEST_F(UiKitTest, AnAxisScaleStartsFromTheScaleItFindsAndLeavesTheOtherAxis)
 {
-    Node* node = scene->addChild(make<Node>());
+    Node* node = m_scene->addChild(make<Node>());
     const Action grow = ScaleY::create(0.5, 0.825);
     node->setScale({2, 0.75});
     node->runAction(grow);
@@ -46,19 +46,19 @@ TEST_F(UiKitTest, ACaptionSinksOnlyWhileAButtonWithAPressedFaceIsHeld)
 TEST_F(UiKitTest, AGainRisesAndALossSinksAndBothClearUp)
 {
     int done = 0;
-    doCoinAddUpAnimation(*scene, DesignCentre, 0, {}, [&done] { ++done; });
-    doCoinAddUpAnimation(*scene, DesignCentre, -25);
+    doCoinAddUpAnimation(*m_scene, DesignCentre, 0, {}, [&done] { ++done; });
+    doCoinAddUpAnimation(*m_scene, DesignCentre, -25);
     wait(0.5);
     EXPECT_FLOAT_EQ(findLabel("+0")->getPosition().y, 612);
     EXPECT_FLOAT_EQ(findLabel("-25")->getPosition().y, 412);
     wait(0.25);
-    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_TRUE(m_scene->getChildren().empty());
     EXPECT_EQ(done, 1);
 }
 
 TEST_F(UiKitTest, AToastShowsItsMessageAndEndsAboveWhereItDropped)
 {
-    Toasts* toast = scene->addChild(make<Toasts>("PlayerReconnected"));
+    Toasts* toast = m_scene->addChild(make<Toasts>("PlayerReconnected"));
     EXPECT_TRUE(shows(translate("PLAYER RECONNECTED")));
     toast->setNewString("WaitingOpponent");
     EXPECT_TRUE(shows("WaitingOpponent"));
@@ -75,7 +75,7 @@ TEST_F(UiKitTest, AToastShowsItsMessageAndEndsAboveWhereItDropped)
 
 TEST_F(UiKitTest, TheTauntPanelHasSixIdleButtonsAndNoMessage)
 {
-    Toasts* panel = scene->addChild(make<Toasts>());
+    Toasts* panel = m_scene->addChild(make<Toasts>());
     panel->setNewString("Reconnecting");
     tap(*find<MenuItem>());
     EXPECT_EQ(findAll<MenuItem>().size(), 6U);

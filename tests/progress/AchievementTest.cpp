@@ -21,11 +21,11 @@ class AchievementTest : public GameTest {
 protected:
     void launchWith(const std::string& text)
     {
-        writeFileSafely(document, text);
+        writeFileSafely(m_documentPath, text);
         launch();
     }
 
-    const std::string document = dataFolder + "/AchievementData.json";
+    const std::string m_documentPath = dataFolder + "/AchievementData.json";
 };
 
 TEST_F(AchievementTest, AnUnlockReachesTheHostOnceAndIsAnnouncedOnTheMenu)
@@ -81,7 +81,7 @@ TEST_F(AchievementTest, CountsOfTheRightTypeAreKeptInTheConditionTexts)
     achievements().OnAchievementUpdate("Time", 3);
     achievements().OnAchievementUpdate("Language", 2);
     achievements().SaveAchievements();
-    EXPECT_EQ(readFile(document),
+    EXPECT_EQ(readFile(m_documentPath),
               documentOf("SPRINT",
                          R"("int_Time_None_15_99","float_Time_Less_12.500000_60.000000","int_Language_Equal_2_9")"));
 }
@@ -95,7 +95,7 @@ TEST_F(AchievementTest, ADisapproveConditionStartsTheCountAgainAndAnUnlistedName
 
     achievements().post("Word", 1);
     EXPECT_TRUE(store().getBool("DETECTIVE"));
-    EXPECT_THAT(*readFile(document), HasSubstr(R"("Completed":true)"));
+    EXPECT_THAT(*readFile(m_documentPath), HasSubstr(R"("Completed":true)"));
     EXPECT_EQ(script.count("unlockAchievement"), 0);
     EXPECT_FALSE(me_bShareAchievement);
 }

@@ -25,14 +25,14 @@ protected:
         wait(0.6);
     }
 
-    const std::string document = dataFolder + "/StatsData.json";
+    const std::string m_documentPath = dataFolder + "/StatsData.json";
 };
 
 TEST_F(StatsTest, ADamagedDocumentNeverCostsTheStoredBalanceAndTheNextSaveRepairsIt)
 {
     load();
     stats().SaveStats();
-    const std::string whole = *readFile(document);
+    const std::string whole = *readFile(m_documentPath);
     addCoins(1000);
 
     const std::optional<std::string> cases[] = {
@@ -48,17 +48,17 @@ TEST_F(StatsTest, ADamagedDocumentNeverCostsTheStoredBalanceAndTheNextSaveRepair
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.value_or("no file").substr(0, 60));
-        std::filesystem::remove(document);
+        std::filesystem::remove(m_documentPath);
         if (text)
-            writeFileSafely(document, *text);
+            writeFileSafely(m_documentPath, *text);
         load();
         EXPECT_EQ(me_iCoinCount, 1125);
 
         stats().SaveStats();
-        const auto saved = StatsDocument::parse(*readFile(document));
+        const auto saved = StatsDocument::parse(*readFile(m_documentPath));
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->career.size(), Languages.size());
-        EXPECT_THAT(*readFile(document), HasSubstr(R"("CoinsCount":1125)"));
+        EXPECT_THAT(*readFile(m_documentPath), HasSubstr(R"("CoinsCount":1125)"));
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(StatsTest, WithTheStoreLostTheDocumentBringsThePlayerBack)
     stats().UpdateStats("TAMIL", 9, 2, 4.5);
     stats().SaveStats();
     EXPECT_THAT(
-        *readFile(document),
+        *readFile(m_documentPath),
         HasSubstr(R"("TAMIL":{"PuzzleCount":9,"HintsUsed":3,"ShortestTime":4.5,"LongestTime":12.0,"TotalTime":16.5})"));
     kill();
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -98,7 +98,7 @@ TEST(StatsDocumentTest, AValueThatCannotBeRightCountsAsMissing)
 TEST_F(StatsTest, TheCloudGetsTheNewTextEvenWhenTheFileCannotBeWritten)
 {
     load();
-    std::filesystem::create_directories(document + "/in-the-way");
+    std::filesystem::create_directories(m_documentPath + "/in-the-way");
     addCoins(5);
     stats().SaveStats();
     EXPECT_THAT(stats().getStatsData(), StartsWith(R"({"Stats":{"LanguageStats":{"ENGLISH":)"));
@@ -109,10 +109,10 @@ TEST_F(StatsTest, ATimeThatIsNoNumberLeavesTheOldFile)
 {
     load();
     stats().SaveStats();
-    const auto before = readFile(document);
+    const auto before = readFile(m_documentPath);
     stats().UpdateStats("ENGLISH", 2, 0, std::numeric_limits<float>::infinity());
     stats().SaveStats();
-    EXPECT_EQ(readFile(document), before);
+    EXPECT_EQ(readFile(m_documentPath), before);
 }
 
 TEST_F(StatsTest, WaitsAreCountedInRealSecondsAcrossMidnightAndTheChangeToSummerTime)
