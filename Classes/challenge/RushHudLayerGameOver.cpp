@@ -3,6 +3,7 @@
 #include "challenge/RevivePopUp.h"
 #include "challenge/RushClock.h"
 #include "challenge/RushHudLayer.h"
+#include "core/Counting.h"
 #include "core/popup/PopUpType.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/CoinFlyUp.h"
@@ -80,7 +81,7 @@ void RushHudLayer::OnGameOver()
 void RushHudLayer::bank(Takings& run)
 {
     ProgressTimer& ring = m_playerBadge->getLevelRing();
-    me_iXPCount += run.experience;
+    addTo(me_iXPCount, run.experience);
     if (run.score > 0 && me_iXPCount >= StatsManager::getLevelThreshold(me_iLevelNumber)) {
         fillRing(ring, 100, [this] { LoadOtherPopUp(result::LevelUp); });
         raiseLevel(run);

@@ -1,5 +1,6 @@
 #include "core/ui/TicketBadge.h"
 
+#include "core/Counting.h"
 #include "core/Globals.h"
 #include "core/ui/Images.h"
 #include "core/ui/Labels.h"
@@ -21,7 +22,9 @@ void TicketBadge::UpdateTicketCount(int count)
 
 int freeCoinTickets()
 {
-    return me_iMiniRollCount + (me_bDailyBonusAvailable ? 1 : 0);
+    int tickets = me_iMiniRollCount;
+    addTo(tickets, me_bDailyBonusAvailable ? 1 : 0);
+    return tickets;
 }
 
 } // namespace quillo
