@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -15,8 +16,7 @@ constexpr std::int64_t One = 1 << 16;
 /// How often `pixels` can be halved and still be as many as `shown`.
 int halvings(float pixels, float shown)
 {
-    constexpr float Slack = 1.001f;
-    return static_cast<int>(std::log2(std::max(pixels * Slack / std::max(shown, 1.0f), 1.0f)));
+    return static_cast<int>(std::log2(std::max(pixels / std::max(shown, 1.0f), 1.0f)));
 }
 
 std::int64_t toFixed(float value)
@@ -75,8 +75,10 @@ Channels blendPairs(const Pixel* pixels, const std::array<std::uint32_t, 4>& off
 Sampler::Sampler(const Image& image, const Transform& toFrame)
 {
     const Size full = image.pixelSize();
-    const Image::Reduction reduction{halvings(full.width, std::hypot(toFrame.a, toFrame.b)),
-                                     halvings(full.height, std::hypot(toFrame.c, toFrame.d))};
+    // A turned picture is softened anyway, and slow to read when large, so it takes the nearest resolution.
+    const float slack = toFrame.b == 0 ? 1.001f : std::numbers::sqrt2_v<float>;
+    const Image::Reduction reduction{halvings(full.width * slack, std::hypot(toFrame.a, toFrame.b)),
+                                     halvings(full.height * slack, std::hypot(toFrame.c, toFrame.d))};
     m_bitmap = &image.pixels(reduction);
 
     const float width = std::ldexp(full.width, -reduction.x);

@@ -9,8 +9,8 @@ namespace engine {
 
 class Image;
 
-/// Reads an image as it lies in the frame: filtered, from the smallest resolution that still has a pixel for each of
-/// the frame's. Beyond its edges the outermost pixels repeat, so nothing bleeds in.
+/// Reads an image as it lies in the frame: filtered, while upright from the smallest resolution that still has a pixel
+/// for each of the frame's. Beyond its edges the outermost pixels repeat, so nothing bleeds in.
 class Sampler {
 public:
     /// `toFrame` places the unit square that the image fills.
