@@ -10,7 +10,7 @@ using enum InputEvent::Kind;
 
 /// On a tall frame, where design units are not square.
 class OverlayTest : public RenderTest {
-protected:
+public:
     OverlayTest() : RenderTest({540, 960}) {}
 
     void renderOverlay()

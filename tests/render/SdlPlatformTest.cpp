@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 /// The real platform on SDL's drivers that need no hardware.
 class SdlPlatformTest : public RenderTest {
-protected:
+public:
     SdlPlatformTest()
     {
         setenv("SDL_VIDEODRIVER", "dummy", true);
