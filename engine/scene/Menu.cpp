@@ -50,12 +50,13 @@ MenuItem* Menu::itemAt(Vec2 location) const
 {
     if (!m_enabled || !isShown())
         return nullptr;
-    for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
-        auto* item = dynamic_cast<MenuItem*>(child->get());
+    MenuItem* frontmost = nullptr;
+    for (const Ref<Node>& child : getChildren()) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
         if (item && item->isVisible() && item->isEnabled() && item->covers(location))
-            return item;
+            frontmost = item;
     }
-    return nullptr;
+    return frontmost;
 }
 
 void Menu::select(MenuItem* item)

@@ -8,7 +8,7 @@ namespace {
 using namespace act;
 
 class ActionTest : public EngineTest {
-protected:
+public:
     /// How many steps pass until something is written to the journal.
     int stepsToNextEntry()
     {

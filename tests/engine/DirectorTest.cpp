@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class DirectorTest : public EngineTest {
-protected:
+public:
     Ref<Scene> sceneWith(const std::string& probe)
     {
         Ref<Scene> made = make<Scene>();

@@ -79,7 +79,7 @@ private:
 
 /// A launched engine on the headless platform, with an empty scene and a writable folder of its own.
 class EngineTest : public testing::Test, private Application {
-protected:
+public:
     using Kind = InputEvent::Kind;
 
     EngineTest() : folder(testing::TempDir() + "quillo-engine-XXXXXX")

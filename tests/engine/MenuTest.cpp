@@ -40,7 +40,7 @@ private:
 };
 
 class MenuTest : public EngineTest {
-protected:
+public:
     MenuTest()
     {
         addProbe(scene(), "behind", {.z = -1});

@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 OnField{384, 700};
 
 class TextFieldTest : public EngineTest {
-protected:
+public:
     TextFieldTest()
     {
         field->setListener([this](TextField&, TextField::Event event) {

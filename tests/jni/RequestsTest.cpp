@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 class RequestsTest : public testing::Test {
-protected:
+public:
     RequestsTest()
     {
         takeHostLog();

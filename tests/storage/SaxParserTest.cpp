@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 class SaxParserTest : public StorageTest, SaxDelegate {
-protected:
+public:
     bool parse(std::string_view name)
     {
         HeadlessPlatform platform;
@@ -26,7 +26,7 @@ private:
     {
         heard.push_back("start " + std::string(name));
         for (const auto& [key, value] : attributes)
-            heard.back() += " " + key + "=" + value;
+            heard.back().append(" ").append(key).append("=").append(value);
     }
     void endElement(std::string_view name) override { heard.push_back("end " + std::string(name)); }
     void textHandler(std::string_view text) override { heard.emplace_back(text); }
