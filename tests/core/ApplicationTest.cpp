@@ -5,6 +5,9 @@
 #include "menus/SplashScene.h"
 #include "support/GameTest.h"
 
+#include <clocale>
+#include <filesystem>
+
 namespace quillo {
 namespace {
 
@@ -106,6 +109,35 @@ TEST_F(ApplicationTest, AnUnreadableMomentCountsAsLongAgoAndAFutureOneAsToday)
     }
     store().setString("moment", formatMoment(StartTime + 40 * SecondsPerDay));
     EXPECT_FALSE(isBeforeToday("moment"));
+}
+
+TEST_F(ApplicationTest, AStoredMomentIsWrittenAndReadAlikeUnderEveryLocale)
+{
+    // No other locale need be installed, so one is made whose days and months have names of its own.
+    const std::string folder = dataFolder + "/locale";
+    std::filesystem::create_directory(folder);
+    writeFileSafely(folder + "/source",
+                    "LC_TIME\n"
+                    "abday \"So\";\"Mo\";\"Di\";\"Mi\";\"Do\";\"Fr\";\"Sa\"\n"
+                    "day \"So\";\"Mo\";\"Di\";\"Mi\";\"Do\";\"Fr\";\"Sa\"\n"
+                    "abmon \"1\";\"2\";\"3\";\"4\";\"5\";\"6\";\"7\";\"8\";\"9\";\"10\";\"11\";\"12\"\n"
+                    "mon \"1\";\"2\";\"3\";\"4\";\"5\";\"6\";\"7\";\"8\";\"9\";\"10\";\"11\";\"12\"\n"
+                    "d_t_fmt \"%d.%m.%Y %T\"\nd_fmt \"%d.%m.%Y\"\nt_fmt \"%T\"\n"
+                    "am_pm \"\";\"\"\nt_fmt_ampm \"\"\nEND LC_TIME\n");
+    writeFileSafely(folder + "/charmap", "<code_set_name> ANSI_X3.4-1968\n<escape_char> /\nCHARMAP\n"
+                                         "<U0000>..<U007F> /x00\nEND CHARMAP\n");
+    std::ignore = std::system(("cd '" + folder + "' && localedef -c -f ./charmap -i ./source ./dates 2>log").c_str());
+    setenv("LOCPATH", folder.c_str(), 1);
+    ASSERT_TRUE(std::setlocale(LC_TIME, "dates"));
+
+    launch();
+    EXPECT_EQ(store().getString("GAME_START_TIME"), "Sun Jun 15 12:00:00 2025\n");
+    EXPECT_EQ(secondsSince("GAME_START_TIME"), 0);
+    EXPECT_FALSE(isBeforeToday("GAME_START_TIME"));
+    EXPECT_TRUE(isBeforeToday(key::PromotionShowTime));
+
+    std::setlocale(LC_TIME, "C");
+    unsetenv("LOCPATH");
 }
 
 } // namespace
