@@ -90,6 +90,28 @@ TEST_F(PopUpManagerTest, AClosingPopUpTakesNoPressAndHidesItsAdvertisement)
     EXPECT_EQ(script.count("inappCoin"), 0);
     EXPECT_EQ(script.count("showNativeAds"), 1);
     EXPECT_EQ(openPopUp(), PopUpType::None);
+
+    popUps()->setGamePlayAndEnableButtons(false);
+    popUps()->LoadPopUp(PopUpType::BuyCoins);
+    wait(0.3);
+    ASSERT_TRUE(popUps()->isSlidingIn());
+    press(image::Close);
+    settle();
+    EXPECT_EQ(script.count("showNativeAds"), 1) << "a slide-in that was cut short";
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+}
+
+TEST_F(PopUpManagerTest, APopUpThatGoesTakesOnlyItsOwnListenersWithIt)
+{
+    open(PopUpType::BuyCoins);
+    pressBack();
+    popUps()->LoadPopUp(PopUpType::BuyCoins);
+    settle();
+    ASSERT_EQ(openPopUp(), PopUpType::BuyCoins);
+
+    press("INR  199.00");
+    host().OnInAppSuccess(PurchaseResultCode::CoinSet2PurchaseSucceed);
+    EXPECT_EQ(storedCoins(), 125 + 480);
 }
 
 TEST_F(PopUpManagerTest, AFollowUpComesAloneAndBeforeAWaitingAchievement)
