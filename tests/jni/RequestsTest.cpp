@@ -1,5 +1,6 @@
 #include "Bridge.h"
 #include "core/host/HostCall.h"
+#include "core/host/HostMethod.h"
 #include "core/host/InterfaceManager.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -134,6 +135,15 @@ TEST_F(RequestsTest, AMethodThatCannotBeReachedGivesTheEmptyValue)
     EXPECT_EQ(takeTrace().back(), "JNI: Failed to get the environment using GetEnv()");
 
     EXPECT_EQ(host().getCurrencyType(), "₹");
+
+    // A row of the table with a wrong name or signature finds nothing, whatever it returns.
+    EXPECT_EQ(HostMethod<std::string(int)>("getInAppValueForId")(1), "");
+    EXPECT_FALSE(HostMethod<bool(int)>("isInternetConnected")(1));
+    EXPECT_EQ(HostMethod<int()>("isInternetConnected")(), 0);
+    EXPECT_EQ(HostMethod<double()>("getTimestamp")(), 0.0);
+    HostMethod<void(std::string)>("showToast")("lost");
+    EXPECT_EQ(takeHostLog(), "");
+    EXPECT_EQ(takeTrace().back(), "JNI: get method id of showToast error");
 }
 
 TEST_F(RequestsTest, AJavaExceptionIsLoggedAndCleared)
