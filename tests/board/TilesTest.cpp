@@ -151,6 +151,15 @@ TEST_F(TilesTest, AHintTakesOverTheTileOfAMisplacedLetter)
     pressHint();
     EXPECT_EQ(row(), "TM__");
     EXPECT_EQ(count<OptionsObject>(&OptionsObject::IsTouched), 2);
+
+    // The hint moves the misplaced O, so the other O is still there to be placed.
+    startOn(R"("B,O,O,K")", with(key::FreeHintCount, 1));
+    tapLetters(*this, {"O"});
+    pressHint();
+    EXPECT_EQ(row(), "_O__");
+    EXPECT_EQ(count<OptionsObject>(&LetterTile::isHintLocked), 1);
+    ASSERT_TRUE(solveByTaps(*this));
+    EXPECT_EQ(gameState(), eGameState::Answered);
 }
 
 TEST_F(TilesTest, NoOrderOfMovesLeavesAWordWithRepeatedLettersUnsolvable)

@@ -2,6 +2,9 @@
 //
 //     QUILLO_SCREENSHOTS=/tmp/shots ./test -R content
 
+#include "board/HudLayer.h"
+#include "board/Tutorial.h"
+#include "board/TutorialManager.h"
 #include "core/Json.h"
 #include "core/ui/TicketBadge.h"
 #include "menus/MenuLayer.h"
@@ -86,10 +89,16 @@ protected:
     /// Checks the texts of the front-most pop-up or, without one, of the whole screen.
     void inspect(const std::string& screen, bool popUpOnly = true)
     {
+        inspectWithin(screen, popUpOnly ? find<PopUp>() : nullptr);
+    }
+
+    /// Checks the texts under the node, or of the whole screen for none.
+    void inspectWithin(const std::string& screen, Node* under)
+    {
         SCOPED_TRACE(screen);
         keepScreenshot(screen);
-        PopUp* popUp = popUpOnly ? find<PopUp>() : nullptr;
-        const std::vector<const Label*> texts = visibleTexts(popUp);
+        const PopUp* popUp = dynamic_cast<const PopUp*>(under);
+        const std::vector<const Label*> texts = visibleTexts(under);
         EXPECT_FALSE(texts.empty());
 
         for (auto text = texts.begin(); text != texts.end(); ++text) {
@@ -186,6 +195,18 @@ TEST_P(ScreensTest, TheCareer)
     tapLetters(*this, {solutionOf(*this).front()});
     wait(0.5);
     inspect("career");
+
+    TutorialManager& tutorials = *find<HudLayer>()->getTutorialManager();
+    tutorials.CreateTutorialWithType(TutorialType::Clue);
+    wait(1.1);
+    inspectWithin("tutorial-clue", find<Tutorial>());
+    tap({20, 20});
+    wait(1);
+    tutorials.CreateTutorialWithType(TutorialType::Hint);
+    wait(1.1);
+    inspectWithin("tutorial-hint", find<Tutorial>());
+    press("HintIcon.png");
+    wait(1);
 
     ASSERT_TRUE(solveByTaps(*this));
     wait(2.4);
