@@ -27,3 +27,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(QUILLO_FUZZ)
+    # Clang only. RapidJSON's stack adds to a null pointer on its first push, and its iterators compare ambiguously.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow -Wno-ambiguous-reversed-operator)
+endif()
