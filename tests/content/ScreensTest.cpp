@@ -24,7 +24,10 @@ struct Tour {
 
 std::vector<Tour> allTours()
 {
-    std::vector<Tour> tours{{"ENGLISH", {540, 960}}, {"MALAYALAM", {540, 960}}};
+    // A taller frame in the scripts whose texts run longest or stand tallest.
+    std::vector<Tour> tours;
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL", "MALAYALAM"})
+        tours.push_back({language, {540, 960}});
     for (const Language& language : Languages)
         tours.push_back({language.key, DesignSize});
     return tours;
