@@ -176,6 +176,14 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
     store().setInt(key::PromotedMode, 2);
     open(DeepLink);
     inspect("promotion-versus");
+    popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
+    wait(PopUpStage::SlideSeconds);
+
+    // The other states of the rows that change.
+    script.answers["isPlayServiceLoggedIn"] = true;
+    me_bIsRated = true;
+    open(Settings);
+    inspect("settings-signed-in");
 
     launch();
     inspect("splash");
