@@ -15,6 +15,8 @@ YES = (384, 368)
 PROFILE = (76, 963)
 SETTINGS = (688, 830)
 LANGUAGE = (384, 285)
+FIRST_BONUS = (551, 750)
+ROLL = (384, 277)
 
 PICKER = "postAnalyticsScreen Languages"
 MENU = "postAnalyticsScreen Home"
@@ -104,6 +106,30 @@ class PlayTest(GameTest):
         game.process.terminate()
         self.assert_ends_quietly(game)
         self.assertEqual({key: self.setting(key) for key in kept}, kept)
+
+    def test_later_launches_bring_the_bonus_then_the_prize_roll_then_the_menu(self):
+        game = self.start_first_puzzle()
+        for launch_screen, take_it, taken in (
+            ("DailyBonus", FIRST_BONUS, "dailyBonusStarted"),
+            ("Roll", ROLL, "miniRollStarted"),
+        ):
+            game.process.terminate()
+            self.assert_ends_quietly(game)
+            game = self.start()
+            game.expect(MENU)
+            game.expect(f"postAnalyticsScreen {launch_screen}")
+            # The roll's button starts the count, and a second press stops it.
+            game.insist(lambda point=take_it: self.display.tap(point), taken)
+
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+        game = self.start()
+        game.expect(MENU)
+        # With nothing due the buttons fly in, and the banner comes once the intro has gone.
+        game.expect(POP_UP_GONE)
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+        self.assertEqual([line for line in game.log() if line.startswith("postAnalyticsScreen")], [MENU])
 
     def test_closing_the_window_or_a_signal_saves(self):
         for ending in (None, signal.SIGTERM, signal.SIGINT):
