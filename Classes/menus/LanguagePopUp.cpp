@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, Languages.size()> LanguageButtonTable{
 Vec2 placeOfButton(std::size_t index)
 {
     const std::size_t row = index / 2;
-    const float y = 803 - 119 * static_cast<float>(row);
+    const float y = 803 - 130 * static_cast<float>(row);
     if (index == Languages.size() - 1)
         return {DesignCentre.x, y};
     return {DesignCentre.x + (index % 2 == 0 ? -130 : 130), y};

@@ -118,7 +118,7 @@ void MenuLayer::showTranslatedTexts()
 
 void MenuLayer::flyIn()
 {
-    dropIn(*m_pTopBar, 128, 0.3);
+    dropIn(*m_pTopBar, 112, 0.3);
     dropIn(*m_pTitle, 256, 0.3);
     dropIn(*m_pTitleBar, 256, 0.4);
     dropIn(*m_pTitleMenu, 385, 0.4);

@@ -7,7 +7,8 @@ namespace quillo {
 
 MenuSplash::MenuSplash(Callback onGone)
 {
-    addChild(makeTitleCard(translate("RuziVida")));
+    // Unlike on the splash, the word mark stands in the middle of the screen.
+    addChild(makeTitleCard(translate("RuziVida"), DesignCentre.y));
     runAction(act::sequence({
         act::call(PlayTransitionSound),
         act::easeSineInOut(act::moveBy(1, {0, -1280})),

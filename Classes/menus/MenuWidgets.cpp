@@ -22,7 +22,7 @@ CaptionedButton makeWideButton(std::string_view icon, std::string_view caption, 
 CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::Handler onPressed,
                                const FlatButtonStyle& style)
 {
-    constexpr float Margin = 12;
+    constexpr float Margin = 24;
     constexpr float IconRoom = 80;
 
     CaptionedButton button{getButtonMade(std::move(onPressed), style)};

@@ -56,7 +56,7 @@ void preloadSounds()
 
 SplashLayer::SplashLayer()
 {
-    addChild(makeTitleCard(getTitleName()));
+    addChild(makeTitleCard(getTitleName(), 600));
     runAction(act::sequence({act::after(0.5, LoadGameAssets), act::after(2, LoadMenuScene)}));
 }
 

@@ -4,12 +4,12 @@
 
 namespace quillo {
 
-Ref<Node> makeTitleCard(std::string_view subtitle)
+Ref<Node> makeTitleCard(std::string_view subtitle, float titleY)
 {
     auto card = make<Node>();
     card->addChild(makePanel(colors::White, {12, 16}), {.at = DesignCentre});
     Sprite* title = card->addChild(make<Sprite>(image::Title),
-                                   {.at = {DesignCentre.x, 600}, .scale = upright(), .tint = colors::Black});
+                                   {.at = {DesignCentre.x, titleY}, .scale = upright(), .tint = colors::Black});
     addSubtitle(*title, subtitle, 38)->setColor(colors::Black);
     card->addChild(make<Sprite>("Qz_trans-2.png"), {.at = {DesignCentre.x, 200}, .scale = upright()});
     return card;

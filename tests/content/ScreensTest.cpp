@@ -27,7 +27,10 @@ struct Tour {
 
 std::vector<Tour> allTours()
 {
-    std::vector<Tour> tours{{"ENGLISH", {540, 960}}, {"MALAYALAM", {540, 960}}};
+    // A taller frame in the scripts whose texts run longest or stand tallest.
+    std::vector<Tour> tours;
+    for (const char* language : {"ENGLISH", "HINDI", "TAMIL", "MALAYALAM"})
+        tours.push_back({language, {540, 960}});
     for (const Language& language : Languages)
         tours.push_back({language.key, DesignSize});
     return tours;
@@ -182,6 +185,14 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
     store().setInt(key::PromotedMode, 2);
     open(DeepLink);
     inspect("promotion-versus");
+    popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
+    wait(PopUpStage::SlideSeconds);
+
+    // The other states of the rows that change.
+    script.answers["isPlayServiceLoggedIn"] = true;
+    me_bIsRated = true;
+    open(Settings);
+    inspect("settings-signed-in");
 
     launch();
     inspect("splash");

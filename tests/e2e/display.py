@@ -47,6 +47,9 @@ class Display:
     def press(self, key):
         self._xdotool("windowfocus", self._window(), "key", key)
 
+    def type(self, text):
+        self._xdotool("windowfocus", self._window(), "type", "--delay", 100, text)
+
     def window_size(self):
         lines = self._xdotool("getwindowgeometry", "--shell", self._window()).split()
         geometry = dict(line.split("=") for line in lines)

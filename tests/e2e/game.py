@@ -60,6 +60,16 @@ class Game:
             action()
             holds_within(pause, lambda: self._finds(words))
 
+    def insist_in_output(self, action, words, pause=1.0):
+        """As insist(), for the next such line of the game's own log, which --verbose prints."""
+        seen = self.output().count(words)
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while self.output().count(words) == seen:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise AssertionError(f"no '{words}'; status {self.process.poll()}\n{self.output()[-2000:]}")
+            action()
+            holds_within(pause, lambda: self.output().count(words) > seen)
+
     def status(self):
         return self.process.wait(PATIENCE_SECONDS)
 

@@ -85,17 +85,52 @@ TEST_F(PopUpsTest, ChoosingALanguageRelabelsTheMenuAndSurvivesAKill)
     store().setInt("LEVEL_ORIYA", 37);
     returnToMenu();
     open(PopUpType::Language);
-    tap({516, 330});
+    press("ଓଡ଼ିଆ");
     settle();
     EXPECT_EQ(store().getString(key::LanguageLevel), "Level_0037");
     EXPECT_EQ(script.count("updateNotificationText"), 1);
-    ASSERT_TRUE(shows(translate("Language")));
+    EXPECT_TRUE(shows(translate("Multiplayer")));
     EXPECT_FALSE(shows("Multiplayer"));
-    const Rect relabelled = findLabel(translate("Language"))->getBoundingBox();
 
     launchToMenu();
-    ASSERT_EQ(me_Language, "ODIA");
-    EXPECT_EQ(findLabel(translate("Language"))->getBoundingBox(), relabelled);
+    EXPECT_EQ(me_Language, "ODIA");
+}
+
+TEST_F(PopUpsTest, AfterALanguageChangeTheLabelsStandWhereAMenuBuiltInThatLanguageHasThem)
+{
+    // Each within its button or, for the subtitle, the word mark; the two middle buttons swap at every entry.
+    const auto labelPlaces = [this] {
+        std::vector<Rect> places;
+        for (const char* tag : {"Play", "Challenge", "Multiplayer", "Language", "RuziVida"})
+            places.push_back(findLabel(translate(tag))->getBoundingBox());
+        return places;
+    };
+
+    for (const char* language : {"தமிழ்", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        open(PopUpType::Language);
+        press(language);
+        settle();
+        const std::vector<Rect> relabelled = labelPlaces();
+        launchToMenu();
+        EXPECT_EQ(labelPlaces(), relabelled);
+    }
+}
+
+TEST_F(PopUpsTest, TheUpdateButtonOfTheMorePuzzlesPopUpDoesNothing)
+{
+    open(PopUpType::MorePuzzle);
+    script.requests.clear();
+    press("Check for Updates");
+    press("Check for Updates");
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::MorePuzzle);
+    EXPECT_TRUE(script.requests.empty());
+    EXPECT_TRUE(platform->openedUrls.empty());
+
+    press("Language");
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::Language);
 }
 
 } // namespace
