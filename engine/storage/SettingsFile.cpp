@@ -72,10 +72,20 @@ StoredValues SettingsFile::load()
     }
     if (!opened) {
         logError("cannot open %s (%s); settings will not be saved", m_path.c_str(), sqlite3_errmsg(m_database.get()));
-        m_database.reset();
-        return {};
+        readWithoutWriting(values);
     }
     return values;
+}
+
+void SettingsFile::readWithoutWriting(StoredValues& values)
+{
+    // A file that may be read but not written, such as one of another user, still holds the player's settings.
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(m_path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    m_database.reset(database);
+    if (!readAll(values))
+        values.clear();
+    m_database.reset();
 }
 
 bool SettingsFile::open(StoredValues& values)
