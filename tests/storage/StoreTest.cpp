@@ -157,6 +157,7 @@ TEST_F(StoreTest, WhereItCannotWriteItWorksInMemoryFromWhatItCanRead)
         EXPECT_EQ(store.getInt("Coins"), 175);
     }
     disk::protectExistingFiles(false);
+    EXPECT_FALSE(std::filesystem::exists(file() + "-shm"));
     EXPECT_EQ(Store(file()).getInt("Coins"), 125);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("will not be saved"), HasSubstr("will not be saved")));
 }
