@@ -198,7 +198,7 @@ TEST_F(PictureTest, AClippingWorksDuringATransition)
     const Color blue(0, 0, 255);
     struct Case {
         Transition transition;
-        float shift; ///< Of the incoming scene, half way.
+        float shift = 0; ///< Of the incoming scene, half way.
         Color inside;
         Color outside;
     };
