@@ -11,7 +11,8 @@ enum class LogLevel { Info, Error };
 [[gnu::format(printf, 1, 2)]] void logInfo(const char* format, ...);
 /// A trace line under a tag, such as "JNI".
 [[gnu::format(printf, 2, 3)]] void logTagged(const char* tag, const char* format, ...);
-/// Something went wrong that the user should hear of. Always shown, as one line on standard error.
+/// Something went wrong that the user should hear of. Always shown, as one line on standard error: bytes that are not
+/// UTF-8, and control characters, are shown as \xNN.
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
 
 void setVerboseLog(bool verbose);

@@ -8,10 +8,9 @@ namespace {
 
 std::string checked(std::string_view text)
 {
-    std::string copy(text);
     if (!TextLayout::isValid(text))
-        logError("A label's text is not valid UTF-8: %s", copy.c_str());
-    return copy;
+        logError("A label's text is not valid UTF-8: %.*s", static_cast<int>(text.size()), text.data());
+    return std::string(text);
 }
 
 } // namespace

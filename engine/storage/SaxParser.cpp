@@ -1,10 +1,13 @@
 #include "engine/storage/SaxParser.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
+#include <cstdarg>
 #include <expat.h>
 #include <memory>
+#include <set>
 
 namespace engine {
 
@@ -45,6 +48,18 @@ void onText(void* data, const char* text, int length)
     Reader::of(data).text.append(text, length);
 }
 
+/// An asset does not change while the program runs, so neither does its fault: it is worth one line.
+[[gnu::format(printf, 2, 3)]] void reportOnce(const std::string& path, const char* format, ...)
+{
+    static std::set<std::string, std::less<>> reported;
+    if (!reported.insert(path).second)
+        return;
+    std::va_list arguments;
+    va_start(arguments, format);
+    logError("%s", formatTextList(format, arguments).c_str());
+    va_end(arguments);
+}
+
 } // namespace
 
 bool parseXmlAsset(std::string_view name, SaxDelegate& delegate)
@@ -52,7 +67,7 @@ bool parseXmlAsset(std::string_view name, SaxDelegate& delegate)
     const std::string path = files().assetPath(name);
     const std::optional<std::string> content = readFile(path);
     if (!content) {
-        logError("cannot read %s", path.c_str());
+        reportOnce(path, "cannot read %s", path.c_str());
         return false;
     }
 
@@ -65,8 +80,8 @@ bool parseXmlAsset(std::string_view name, SaxDelegate& delegate)
     if (XML_Parse(parser.get(), content->data(), static_cast<int>(content->size()), XML_TRUE) == XML_STATUS_OK)
         return true;
 
-    logError("%s, line %lu: %s", path.c_str(), XML_GetCurrentLineNumber(parser.get()),
-             XML_ErrorString(XML_GetErrorCode(parser.get())));
+    reportOnce(path, "%s, line %lu: %s", path.c_str(), XML_GetCurrentLineNumber(parser.get()),
+               XML_ErrorString(XML_GetErrorCode(parser.get())));
     return false;
 }
 

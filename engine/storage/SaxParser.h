@@ -18,8 +18,8 @@ public:
     virtual void textHandler(std::string_view text) = 0;
 };
 
-/// Reads a UTF-8 XML asset. A missing or malformed one is logged and gives false; the delegate has by then heard
-/// whatever stood before the fault.
+/// Reads a UTF-8 XML asset. A missing or malformed one gives false, and is logged the first time; the delegate has by
+/// then heard whatever stood before the fault.
 bool parseXmlAsset(std::string_view name, SaxDelegate& delegate);
 
 } // namespace engine

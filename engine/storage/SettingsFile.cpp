@@ -2,8 +2,13 @@
 
 #include "engine/base/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -71,11 +76,32 @@ StoredValues SettingsFile::load()
         opened = open(values);
     }
     if (!opened) {
-        logError("cannot open %s (%s); settings will not be saved", m_path.c_str(), sqlite3_errmsg(m_database.get()));
-        m_database.reset();
-        return {};
+        // Of a file that it may only read, SQLite names a later fault, not the permission.
+        const bool writable = access(m_path.c_str(), W_OK) == 0 || errno == ENOENT;
+        logError("cannot open %s (%s); settings will not be saved", m_path.c_str(),
+                 writable ? sqlite3_errmsg(m_database.get()) : std::strerror(errno));
+        readWithoutWriting(values);
     }
     return values;
+}
+
+void SettingsFile::readWithoutWriting(StoredValues& values)
+{
+    // A file that may be read but not written, such as one of another user, still holds the player's settings. Reading
+    // it makes the log and the index beside it, which go again unless they were there before.
+    std::vector<std::string> made;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!std::filesystem::exists(m_path + suffix))
+            made.push_back(m_path + suffix);
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(m_path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    m_database.reset(database);
+    if (!readAll(values))
+        values.clear();
+    m_database.reset();
+    for (const std::string& path : made)
+        std::remove(path.c_str());
 }
 
 bool SettingsFile::open(StoredValues& values)

@@ -14,7 +14,8 @@ class SettingsFile {
 public:
     explicit SettingsFile(std::string path);
 
-    /// Opens the file and reads all of it. A damaged one is moved aside; one that cannot be opened is reported.
+    /// Opens the file and reads all of it. A damaged one is moved aside. One that cannot be opened for writing is
+    /// reported, and read if it can be; nothing is written to it after that.
     StoredValues load();
     /// Writes all of the values or none, without waiting for the disk.
     bool commit(const StoredValues& values);
@@ -30,6 +31,7 @@ private:
 
     bool open(StoredValues& values);
     bool readAll(StoredValues& values);
+    void readWithoutWriting(StoredValues& values);
     bool isDamaged() const;
     void moveAside();
     bool writeAll(const StoredValues& values);

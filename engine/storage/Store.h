@@ -15,7 +15,8 @@ class SettingsFile;
 /// A set is in memory only, and seen by the next get. An absent key reads false, 0 or empty, and a key may change type.
 class Store {
 public:
-    /// A damaged file is moved aside and the store starts empty. If none can be opened, it works in memory and says so.
+    /// A damaged file is moved aside and the store starts empty. If none can be opened for writing, the store says so
+    /// and works in memory, from what the file holds if it can be read.
     explicit Store(std::string path);
     /// Does not flush: what was not flushed is lost, as in a crash.
     ~Store();

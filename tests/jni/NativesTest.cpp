@@ -2,6 +2,7 @@
 #include "core/GameApplication.h"
 #include "core/LanguageTranslator.h"
 #include "core/host/HostCall.h"
+#include "engine/platform/jni/Jni.h"
 #include "support/HostResultProbe.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,14 @@
 namespace quillo {
 namespace {
 
-TEST(NativesTest, LoadingTheLibraryCreatesTheApplication)
+TEST(NativesTest, LoadingTheLibraryHandsTheVMToTheEngineAndCreatesTheApplication)
 {
     EXPECT_TRUE(dynamic_cast<GameApplication*>(engine::Application::current()));
+    JNIEnv* env = engine::jni::environment();
+    ASSERT_TRUE(env);
+    JavaVM* vm = nullptr;
+    EXPECT_EQ(env->GetJavaVM(&vm), JNI_OK);
+    EXPECT_EQ(vm, engine::jni::javaVM());
 }
 
 TEST(NativesTest, EachResultHasItsEffect)

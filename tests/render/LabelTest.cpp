@@ -146,7 +146,8 @@ TEST_F(LabelTest, AMissingFontAndInvalidTextAreLoggedAndStillShown)
     label->shrinkToFit({140, 0});
     render();
     EXPECT_GT(litArea().width(), sizeOf("one two").width);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("absent.ttf"), HasSubstr("UTF-8")));
+    EXPECT_THAT(errors,
+                ElementsAre(HasSubstr("absent.ttf"), R"(A label's text is not valid UTF-8: one\xE0\xA4 two\xFF)"));
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -189,6 +191,40 @@ TEST_F(PictureTest, ACrossFadeBlendsWholeScenesIntoTheCapturedFile)
 
     EXPECT_FALSE(renderToFile({}, Design, Design, folder + "/nowhere/shot.png"));
     EXPECT_EQ(errors.size(), 1U);
+}
+
+TEST_F(PictureTest, AClippingWorksDuringATransition)
+{
+    const Color blue(0, 0, 255);
+    struct Case {
+        Transition transition;
+        float shift = 0; ///< Of the incoming scene, half way.
+        Color inside;
+        Color outside;
+    };
+    const Case cases[] = {
+        {Transition::crossFade(1), 0, {127, 0, 128}, {127, 128, 0}},
+        {Transition::slideFromRight(1), 768 * (1 - std::numbers::sqrt2_v<float> / 2), blue, Green},
+    };
+    for (const auto& [transition, shift, inside, outside] : cases) {
+        auto outgoing = make<Scene>();
+        outgoing->addChild(make<ColorLayer>(Red));
+        director().replaceScene(outgoing);
+        run(1);
+        auto incoming = make<Scene>();
+        incoming->addChild(make<ColorLayer>(Green));
+        auto stencil = make<Sprite>("Solid_circle.png");
+        stencil->setPosition({384, 512});
+        incoming->addChild(make<ClippingNode>(stencil))->addChild(make<ColorLayer>(blue));
+        director().replaceScene(incoming, transition);
+        run(31);
+
+        Canvas canvas;
+        stage().scenes.draw(canvas);
+        render(canvas);
+        EXPECT_THAT(colorAt({384 + shift, 512}), IsAbout(inside));
+        EXPECT_THAT(colorAt({384 + shift + 70, 512 + 70}), IsAbout(outside));
+    }
 }
 
 TEST_F(PictureTest, ParticlesAddLightAreCappedAndRemoveThemselves)

@@ -20,6 +20,7 @@ std::optional<Fault> armed;
 int countdown = 0;
 int syncs = 0;
 bool struck = false;
+bool protectsFiles = false;
 
 template <class... Arguments>
 long operate(long call, Arguments... arguments)
@@ -63,6 +64,16 @@ void disarm()
     armed.reset();
 }
 
+void protectExistingFiles(bool protect)
+{
+    protectsFiles = protect;
+}
+
+bool refusesWriting(const char* path, int flags)
+{
+    return protectsFiles && (flags & O_ACCMODE) != O_RDONLY && syscall(SYS_faccessat, AT_FDCWD, path, F_OK) == 0;
+}
+
 int syncCount()
 {
     return syncs;
@@ -90,6 +101,10 @@ extern "C" {
 
 int open(const char* path, int flags, ...)
 {
+    if (disk::refusesWriting(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
     if ((flags & O_CREAT) == 0)
         return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags));
     std::va_list rest;

@@ -15,6 +15,9 @@ enum class Fault {
 void arm(Fault fault, int operationsBefore);
 void disarm();
 
+/// While set, the files that exist are another user's: they open only for reading. New files may still be made.
+void protectExistingFiles(bool protect);
+
 int syncCount();
 
 /// Runs `work` in a child process that ends without clean-up. False if no fault struck in it.

@@ -39,12 +39,15 @@ TEST_F(SaxParserTest, ReportsElementsAttributesAndWholeTexts)
     EXPECT_THAT(heard, ElementsAre("start Levels", "start Set from=1 to=9", "end Set", "शब्द &\nmore", "end Levels"));
 }
 
-TEST_F(SaxParserTest, AMalformedOrMissingDocumentGetsAClearLine)
+TEST_F(SaxParserTest, AMalformedOrMissingDocumentGetsOneClearLine)
 {
     put("a.xml", "<Levels>\n<Set></Levels>");
     EXPECT_FALSE(parse("a.xml"));
-    EXPECT_FALSE(parse("missing.xml"));
     EXPECT_THAT(heard, ElementsAre("start Levels", "\n", "start Set"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(parse("a.xml"));
+        EXPECT_FALSE(parse("missing.xml"));
+    }
     EXPECT_THAT(errors, ElementsAre(HasSubstr("a.xml, line 2"), HasSubstr("missing.xml")));
 }
 

@@ -144,14 +144,22 @@ TEST_F(StoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
-TEST_F(StoreTest, WithoutAFolderToWriteInItWorksInMemory)
+TEST_F(StoreTest, WhereItCannotWriteItWorksInMemoryFromWhatItCanRead)
 {
     put("plain file", "");
-    Store store(path("plain file/settings.db"));
-    store.setInt("Coins", 125);
-    store.sync();
-    EXPECT_EQ(store.getInt("Coins"), 125);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("will not be saved")));
+    saveCoins(125);
+    disk::protectExistingFiles(true);
+    for (const auto& [where, stored] : {std::pair(path("plain file/settings.db"), 0), std::pair(file(), 125)}) {
+        Store store(where);
+        EXPECT_EQ(store.getInt("Coins"), stored);
+        store.setInt("Coins", 175);
+        store.sync();
+        EXPECT_EQ(store.getInt("Coins"), 175);
+    }
+    disk::protectExistingFiles(false);
+    EXPECT_FALSE(std::filesystem::exists(file() + "-shm"));
+    EXPECT_EQ(Store(file()).getInt("Coins"), 125);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("will not be saved"), HasSubstr("will not be saved")));
 }
 
 } // namespace

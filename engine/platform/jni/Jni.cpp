@@ -6,7 +6,28 @@ namespace engine::jni {
 
 namespace {
 constexpr int LocalReferences = 8;
+JavaVM* keptVM = nullptr;
 } // namespace
+
+void setJavaVM(JavaVM* vm)
+{
+    keptVM = vm;
+}
+
+JavaVM* javaVM()
+{
+    return keptVM;
+}
+
+JNIEnv* environment()
+{
+    void* env = nullptr;
+    if (!keptVM)
+        return nullptr;
+    if (keptVM->GetEnv(&env, Version) == JNI_EDETACHED && keptVM->AttachCurrentThread(&env, nullptr) != JNI_OK)
+        return nullptr;
+    return static_cast<JNIEnv*>(env);
+}
 
 std::string toText(JNIEnv* env, jstring string)
 {

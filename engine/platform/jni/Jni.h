@@ -9,6 +9,13 @@ namespace engine::jni {
 
 inline constexpr jint Version = JNI_VERSION_1_4;
 
+/// Keeps the VM that loaded the library; JNI_OnLoad hands it over before anything else.
+void setJavaVM(JavaVM* vm);
+/// Null until JNI_OnLoad has run.
+JavaVM* javaVM();
+/// The calling thread's environment, attaching the thread if it is not yet. Null without a VM, or if attaching fails.
+JNIEnv* environment();
+
 /// Real UTF-8, not JNI's modified form, so every character crosses intact. A null string gives an empty text.
 std::string toText(JNIEnv* env, jstring string);
 /// Bytes that are not UTF-8 become U+FFFD.

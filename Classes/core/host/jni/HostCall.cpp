@@ -103,6 +103,7 @@ HostValue callHostMethod(const char* name, const char* signature, std::span<cons
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
 {
+    engine::jni::setJavaVM(vm);
     quillo::javaVM = vm;
     // It registers itself with the engine, which launches it when the host starts the loop.
     static quillo::GameApplication application;
