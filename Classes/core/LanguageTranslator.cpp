@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "core/Languages.h"
 #include "core/Singleton.h"
+#include "engine/base/Log.h"
 
 namespace quillo {
 
@@ -16,6 +17,7 @@ LanguageTranslator* LanguageTranslator::getInstance()
 void LanguageTranslator::LoadTranslationFile()
 {
     m_texts.clear();
+    m_reported.clear();
     json::Document table;
     if (!json::parseAsset("LanguageData/LanguageData.json", table) || !table.IsObject())
         return;
@@ -30,11 +32,15 @@ void LanguageTranslator::LoadTranslationFile()
 
 std::string LanguageTranslator::getTranslatorStringWithTag(std::string_view tag) const
 {
-    const auto texts = m_texts.find(tag);
-    if (texts == m_texts.end())
-        return {};
-    const auto text = texts->second.find(me_Language);
-    return text == texts->second.end() ? std::string() : text->second;
+    if (const auto texts = m_texts.find(tag); texts != m_texts.end()) {
+        if (const auto text = texts->second.find(me_Language); text != texts->second.end())
+            return text->second;
+    }
+    // Once for each, else a table that failed to load would fill the log.
+    if (m_reported.emplace(std::string(tag) + '/' + me_Language).second)
+        engine::logError("there is no %s text for the tag \"%.*s\"", me_Language.c_str(), static_cast<int>(tag.size()),
+                         tag.data());
+    return {};
 }
 
 std::string translate(std::string_view tag)

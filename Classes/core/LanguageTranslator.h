@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@ public:
     /// Replaces the table with the asset's. An unusable file leaves it empty.
     void LoadTranslationFile();
 
-    /// The text in the current language, or the empty text. It is never to be used as a format string.
+    /// The text in the current language, or the empty text, which is logged once. It is never to be used as a
+    /// format string.
     std::string getTranslatorStringWithTag(std::string_view tag) const;
 
 private:
@@ -24,6 +26,7 @@ private:
     static LanguageTranslator* m_PtrLanguageTranslator;
 
     ByName<ByName<std::string>> m_texts;
+    mutable std::set<std::string, std::less<>> m_reported; ///< "tag/LANGUAGE" of each text found missing.
 };
 
 /// Short for the translator's lookup.

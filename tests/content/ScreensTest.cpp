@@ -14,6 +14,7 @@
 #include "versus/MultiplayerHud.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 
 namespace quillo {
 namespace {
@@ -78,6 +79,11 @@ class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
     void SetUp() override
     {
+        // A text that the table lacks is logged, and shows as nothing.
+        setLogSink([this](LogLevel kind, std::string_view line) {
+            if (kind == LogLevel::Error)
+                m_errors.emplace_back(line);
+        });
         frameSize = GetParam().frame;
         launchAsRegular([] {
             store().setString(key::Language, GetParam().language);
@@ -87,6 +93,12 @@ protected:
             for (const char* mishap : {"OpponentNotAvailable", "OpponentLeavingCondition"})
                 store().setInt(mishap, 1000);
         });
+    }
+
+    void TearDown() override
+    {
+        setLogSink({});
+        EXPECT_THAT(m_errors, testing::IsEmpty());
     }
 
     /// Checks the texts of the front-most pop-up or, without one, of the whole screen.
@@ -142,6 +154,8 @@ private:
             saveScreenshot(folder / (screen + ".png"));
         }
     }
+
+    std::vector<std::string> m_errors;
 };
 
 TEST_P(ScreensTest, EveryTranslationHasItsGlyphs)
