@@ -210,6 +210,9 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
 
     launch();
     inspect("splash");
+    // The splash is up before the table is loaded, and has its own copy of the subtitle.
+    wait(1);
+    EXPECT_TRUE(shows(translate("RuziVida")));
 }
 
 TEST_P(ScreensTest, TheCareer)
