@@ -81,6 +81,24 @@ TEST_F(CoinStoreTest, AShareNeedsTheInternetAndComesBackTheNextDay)
     EXPECT_EQ(script.count("shareScreenShot"), 2);
 }
 
+TEST_F(CoinStoreTest, AShareThatEndsAsThePopUpLeavesPaysOnce)
+{
+    launchAsRegular();
+    open(PopUpType::NotEnoughCoins);
+    press("whatsapp.png");
+    press(image::Close);
+    host().OnVideoAdsSuccess();
+    host().OnVideoAdsSuccess();
+    wait(2);
+
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    EXPECT_EQ(storedCoins(), StartingCoins + 50);
+    EXPECT_FALSE(store().getBool(key::WhatsAppShareOpen));
+    press(image::Plus);
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::BuyCoins);
+}
+
 TEST_F(CoinStoreTest, AShareThatWasWalkedAwayFromDoesNotPayAsAVideo)
 {
     launchAsRegular();

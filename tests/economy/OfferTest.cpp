@@ -1,11 +1,12 @@
-// Every offer that goes through the host, against a host that succeeds, fails or keeps the player waiting.
+// Every offer, against a host that succeeds, fails or keeps the player waiting. The like asks the host nothing that it
+// could hold: the connection at the press is its answer, and it pays or shows a toast there and then.
 
 #include "EconomyTest.h"
 
 namespace quillo {
 namespace {
 
-enum class Channel { Purchase, Video, Twitter };
+enum class Channel { Purchase, Video, Twitter, Internet };
 
 struct Offer {
     const char* name = "";
@@ -18,6 +19,8 @@ struct Offer {
     int spins = 0;
     const char* usedFlag = nullptr; ///< For an offer that success uses up.
     bool closeButtonWaits = true;
+
+    bool waits() const { return channel != Channel::Internet; }
 };
 
 void PrintTo(const Offer& offer, std::ostream* out)
@@ -44,6 +47,7 @@ const Offer Offers[] = {
     {"ShortPack4", NotEnoughCoins, {550, 318}, "inappCoin pack_val_2400 2400", Purchase, "CoinSet4PurchaseSucceed", 2400},
     {"HubVideo", FreeCoins, {384, 543}, Advert, Video, "", 50},
     {"HubTwitter", FreeCoins, {384, 134}, "shareTwitter", Twitter, "", 25, 0, key::TwitterShareOpen},
+    {"HubLike", FreeCoins, {384, 283}, "", Internet, "", 50, 0, key::FacebookLikeOpen},
     {"FreeRoll", MiniRoll, {384, 258}, Advert, Video, "", 0, 1, nullptr, false},
     {"BuyRolls", MiniRoll, {384, 258}, "inappMiniRoll", Purchase, "MiniRollPurchaseSucceed", 0, 10},
     {"SkipVideo", Skip, {384, 277}, Advert, Video, "", 0, 0, nullptr, false},
@@ -71,22 +75,27 @@ protected:
             wait(0.6);
         }
         script.requests.clear();
+        // The like is pressed by answer(), with the connection that it is to find.
+        if (!m_offer.waits())
+            return;
         tap(m_offer.button);
         ASSERT_EQ(script.count(m_offer.request), 1);
     }
 
-    void answer(bool success) const
+    void answer(bool success)
     {
         switch (m_offer.channel) {
         case Purchase: return success ? host().OnInAppSuccess(m_offer.code) : host().OnInAppFailed("AnyCode");
         case Video: return success ? host().OnVideoAdsSuccess() : host().OnVideoAdsFailed();
         case Twitter: return success ? host().OnTwitterShareSuccess() : host().OnTwitterShareFailed();
+        case Internet: script.answers["isInternetConnected"] = success; return tap(m_offer.button);
         }
     }
 
+    /// With the pages that the like opened.
     int requestsAwaitingAnswers() const
     {
-        int count = 0;
+        auto count = static_cast<int>(platform->openedUrls.size());
         for (const char* request : {"inappCoin", "inappMiniRoll", Advert, "shareScreenShot", "shareTwitter"})
             count += script.count(request);
         return count;
@@ -143,10 +152,11 @@ protected:
 
 TEST_P(OfferTest, ASlowSuccessPaysOnceWhateverIsPressedMeanwhile)
 {
-    fidget();
+    if (m_offer.waits())
+        fidget();
     settle();
     ASSERT_EQ(openPopUp(), m_offer.popUp);
-    EXPECT_EQ(requestsAwaitingAnswers(), 1);
+    EXPECT_EQ(requestsAwaitingAnswers(), m_offer.waits() ? 1 : 0);
     expectPaid(false);
 
     answer(true);
@@ -170,7 +180,7 @@ TEST_P(OfferTest, AFailurePaysNothingAndMayBeTriedAgain)
     answer(false);
     wait(0.6);
     tap(m_offer.button);
-    EXPECT_EQ(requestsAwaitingAnswers(), 2);
+    EXPECT_EQ(requestsAwaitingAnswers(), m_offer.waits() ? 2 : 0);
     // What follows a failed free roll is the purchase.
     if (m_offer.popUp == MiniRoll)
         host().OnInAppFailed("MiniRollPurchaseFailed");
