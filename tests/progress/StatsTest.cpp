@@ -168,24 +168,28 @@ TEST_F(StatsTest, WaitsAreCountedInRealSecondsAcrossMidnightAndTheChangeToSummer
 
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
-    const std::time_t start = *parseMoment("Sat Mar 29 23:30:00 2025");
-    for (const auto& [elapsed, spin, shareAndBonus, ladderRestarts] : cases) {
-        SCOPED_TRACE(elapsed);
-        wallclock::set(start + elapsed);
-        load([start] {
-            for (const char* moment : {key::MiniRollStartTime, key::TwitterShareTime, key::BonusStartTime})
-                store().setString(moment, formatMoment(start));
-            for (const char* flag : {key::TwitterShareOpen, key::DailyBonusAvailable, key::BonusDays[0]})
-                store().setBool(flag, false);
-            store().setBool(key::BonusDays[2], true);
-            store().setBool(key::StatsApplied, true);
-            store().setInt(key::MiniRollCount, 0);
-        });
-        EXPECT_EQ(me_iMiniRollCount, spin ? 1 : 0);
-        EXPECT_EQ(me_bTwitterShare, shareAndBonus);
-        EXPECT_EQ(me_bDailyBonusAvailable, shareAndBonus);
-        EXPECT_EQ(store().getBool(key::BonusDays[0]), ladderRestarts);
-        EXPECT_EQ(store().getBool(key::BonusDays[2]), !ladderRestarts);
+    // From the first start the two-hour wait crosses midnight, and the longer ones the change to summer time. From the
+    // other two every wait crosses a change of the clocks, forward or back.
+    for (const char* startText : {"Sat Mar 29 23:30:00 2025", "Sun Mar 30 01:30:00 2025", "Sun Oct 26 01:30:00 2025"}) {
+        for (const auto& [elapsed, spin, shareAndBonus, ladderRestarts] : cases) {
+            SCOPED_TRACE(testing::Message() << startText << " + " << elapsed);
+            const std::time_t start = *parseMoment(startText);
+            wallclock::set(start + elapsed);
+            load([start] {
+                for (const char* moment : {key::MiniRollStartTime, key::TwitterShareTime, key::BonusStartTime})
+                    store().setString(moment, formatMoment(start));
+                for (const char* flag : {key::TwitterShareOpen, key::DailyBonusAvailable, key::BonusDays[0]})
+                    store().setBool(flag, false);
+                store().setBool(key::BonusDays[2], true);
+                store().setBool(key::StatsApplied, true);
+                store().setInt(key::MiniRollCount, 0);
+            });
+            EXPECT_EQ(me_iMiniRollCount, spin ? 1 : 0);
+            EXPECT_EQ(me_bTwitterShare, shareAndBonus);
+            EXPECT_EQ(me_bDailyBonusAvailable, shareAndBonus);
+            EXPECT_EQ(store().getBool(key::BonusDays[0]), ladderRestarts);
+            EXPECT_EQ(store().getBool(key::BonusDays[2]), !ladderRestarts);
+        }
     }
 }
 
