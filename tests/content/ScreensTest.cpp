@@ -8,6 +8,9 @@
 #include "core/Json.h"
 #include "core/ui/TicketBadge.h"
 #include "menus/MenuLayer.h"
+#include "progress/AchievementManager.h"
+#include "progress/AchievementToasts.h"
+#include "progress/StatsPopUp.h"
 #include "support/GameTest.h"
 #include "support/Playing.h"
 #include "versus/MGameCompletePopUp.h"
@@ -171,6 +174,7 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
     using enum PopUpType;
     inspect("menu");
     store().setInt(key::PromotedMode, 1);
+    achievements().post(AchievementEvent::Jackpot, 1);
     for (const auto& [type, screen] :
          std::initializer_list<std::pair<PopUpType, const char*>>{{Achievement, "achievement"},
                                                                   {BuyCoins, "shop"},
@@ -192,9 +196,17 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
                                                                   {DeepLink, "promotion"}}) {
         open(type);
         inspect(screen);
+        if (type == Stats) {
+            tap(*findLabel(translate("Challenge"), find<StatsPopUp>()));
+            inspect("statistics-challenge");
+        }
         popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
         wait(PopUpStage::SlideSeconds);
     }
+
+    AchievementManager::createAchievementToast("ZORBIX_SCAVENGER");
+    wait(1);
+    inspectWithin("achievement-banner", find<AchievementToasts>());
 
     store().setInt(key::PromotedMode, 2);
     open(DeepLink);

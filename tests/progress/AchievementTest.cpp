@@ -2,6 +2,7 @@
 #include "progress/AchievementManager.h"
 #include "progress/AchievementToasts.h"
 #include "support/GameTest.h"
+#include "support/Playing.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,54 @@ TEST_F(AchievementTest, AnUnlockReachesTheHostOnceAndIsAnnouncedOnTheMenu)
     EXPECT_FALSE(me_bShareAchievement);
 }
 
+TEST_F(AchievementTest, OneEarnedInACareerPuzzleIsAnnouncedOnTheNextMenuAndNeverAgain)
+{
+    const std::string nearlyDug = documentOf("ZORBIX_DIGGER", R"("int_Coins_Greater_1499_1500")");
+    // Far from the next level, whose pop-up would come first.
+    const auto midLevel = [] {
+        store().setInt(key::PlayerLevel, 5);
+        store().setInt(key::XPCount, 140);
+    };
+    writeFileSafely(m_documentPath, nearlyDug);
+    launchAsRegular(midLevel);
+    press(translate("Play"));
+    ASSERT_TRUE(solveByTaps(*this));
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    EXPECT_EQ(script.count("unlockAchievement 12"), 1);
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+
+    pressBack();
+    wait(0.55);
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    settle();
+    ASSERT_EQ(openPopUp(), PopUpType::Achievement);
+    EXPECT_TRUE(shows("Coin Digger"));
+    EXPECT_TRUE(shows("Collect 1500 coins"));
+    pressBack();
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    wait(1);
+    EXPECT_TRUE(findButton(translate("Play"))->isEnabled());
+
+    press(translate("Play"));
+    ASSERT_TRUE(solveByTaps(*this));
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    pressBack();
+    wait(2);
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+
+    // A document that lost the unlock earns it again, but tells no one.
+    kill();
+    writeFileSafely(m_documentPath, nearlyDug);
+    launchAsRegular(midLevel);
+    press(translate("Play"));
+    ASSERT_TRUE(solveByTaps(*this));
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    EXPECT_THAT(*readFile(m_documentPath), HasSubstr(R"("Completed":true)"));
+    EXPECT_EQ(script.count("unlockAchievement"), 1);
+    EXPECT_FALSE(me_bShareAchievement);
+}
+
 TEST_F(AchievementTest, ADamagedDocumentGivesWayToTheDefaultAndUnlocksNothing)
 {
     const std::string cases[] = {
@@ -72,6 +121,16 @@ TEST_F(AchievementTest, ADamagedDocumentGivesWayToTheDefaultAndUnlocksNothing)
         EXPECT_GT(achievements().GetAchievements().size(), 10U) << text;
     }
     EXPECT_EQ(script.count("unlockAchievement"), 0);
+
+    // With the default damaged too there is nothing to achieve, and a career puzzle still plays.
+    replaceAsset("AchievementData/AchievementData.json", "{");
+    writeFileSafely(m_documentPath, "");
+    launchAsRegular();
+    press(translate("Play"));
+    ASSERT_TRUE(solveByTaps(*this));
+    EXPECT_TRUE(waitUntilPlayable(*this));
+    EXPECT_TRUE(achievements().GetAchievements().empty());
+    EXPECT_EQ(readFile(m_documentPath), R"({"Achievements":[]})");
 }
 
 TEST_F(AchievementTest, CountsOfTheRightTypeAreKeptInTheConditionTexts)

@@ -55,6 +55,12 @@ TEST_F(SessionTest, AVersusMessageDoesNotOutliveTheVersusMode)
     session().forgetOpponentMessage();
     EXPECT_EQ(session().getShutterMessageType(), SHUTTER_TITLE);
     EXPECT_EQ(session().getShutterMessage(), translate("Quillo"));
+
+    // Nor does it reach a curtain of game texts, such as the challenge's, by any other road.
+    session().setShutterMessageType(SHUTTER_OPPONENT);
+    EXPECT_EQ(session().getOpponentShutterMessage(), translate("OpponentDisconnected"));
+    session().setShutterMessageType(SHUTTER_MESSAGE);
+    EXPECT_EQ(session().getShutterMessage(), translate("Quillo"));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "progress/StatsManager.h"
 #include "progress/StatsPopUp.h"
 #include "support/GameTest.h"
+#include "support/Playing.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quillo {
@@ -23,6 +25,17 @@ protected:
     {
         launch(prepare);
         wait(0.6);
+    }
+
+    /// Every record, counter and flag is in the file.
+    void expectWholeFile() const
+    {
+        const auto saved = StatsDocument::parse(readFile(m_documentPath).value_or(""));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->career.size(), Languages.size());
+        EXPECT_EQ(saved->rush.size(), Languages.size());
+        EXPECT_TRUE(std::ranges::all_of(saved->counters, [](auto counter) { return counter.has_value(); }));
+        EXPECT_TRUE(std::ranges::all_of(saved->flags, [](auto flag) { return flag.has_value(); }));
     }
 
     const std::string m_documentPath = dataFolder + "/StatsData.json";
@@ -55,11 +68,37 @@ TEST_F(StatsTest, ADamagedDocumentNeverCostsTheStoredBalanceAndTheNextSaveRepair
         EXPECT_EQ(me_iCoinCount, 1125);
 
         stats().SaveStats();
-        const auto saved = StatsDocument::parse(*readFile(m_documentPath));
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->career.size(), Languages.size());
+        expectWholeFile();
         EXPECT_THAT(*readFile(m_documentPath), HasSubstr(R"("CoinsCount":1125)"));
     }
+}
+
+TEST_F(StatsTest, WithNoDocumentThatCanBeReadTheGameStillPlaysAndTheNextSaveWritesOne)
+{
+    replaceAsset("StatsData/StatsData.json", "{");
+    writeFileSafely(m_documentPath, "[]");
+    launchAsRegular([] { store().setInt(key::Coins, 300); });
+    EXPECT_EQ(me_iCoinCount, 300);
+
+    open(PopUpType::Stats);
+    EXPECT_TRUE(shows(": 00:00:00"));
+    pressBack();
+    settle();
+    press(translate("Challenge"));
+    ASSERT_TRUE(solveByTaps(*this));
+    wait(1);
+    stats().SaveStats();
+    expectWholeFile();
+}
+
+TEST_F(StatsTest, ASaveAlsoKeepsWhatTheStoreHadNotFlushed)
+{
+    load();
+    store().setInt(key::Coins, 777);
+    stats().SaveStats();
+    kill();
+    load();
+    EXPECT_EQ(me_iCoinCount, 777);
 }
 
 TEST_F(StatsTest, WithTheStoreLostTheDocumentBringsThePlayerBack)
@@ -129,24 +168,28 @@ TEST_F(StatsTest, WaitsAreCountedInRealSecondsAcrossMidnightAndTheChangeToSummer
 
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
-    const std::time_t start = *parseMoment("Sat Mar 29 23:30:00 2025");
-    for (const auto& [elapsed, spin, shareAndBonus, ladderRestarts] : cases) {
-        SCOPED_TRACE(elapsed);
-        wallclock::set(start + elapsed);
-        load([start] {
-            for (const char* moment : {key::MiniRollStartTime, key::TwitterShareTime, key::BonusStartTime})
-                store().setString(moment, formatMoment(start));
-            for (const char* flag : {key::TwitterShareOpen, key::DailyBonusAvailable, key::BonusDays[0]})
-                store().setBool(flag, false);
-            store().setBool(key::BonusDays[2], true);
-            store().setBool(key::StatsApplied, true);
-            store().setInt(key::MiniRollCount, 0);
-        });
-        EXPECT_EQ(me_iMiniRollCount, spin ? 1 : 0);
-        EXPECT_EQ(me_bTwitterShare, shareAndBonus);
-        EXPECT_EQ(me_bDailyBonusAvailable, shareAndBonus);
-        EXPECT_EQ(store().getBool(key::BonusDays[0]), ladderRestarts);
-        EXPECT_EQ(store().getBool(key::BonusDays[2]), !ladderRestarts);
+    // From the first start the two-hour wait crosses midnight, and the longer ones the change to summer time. From the
+    // other two every wait crosses a change of the clocks, forward or back.
+    for (const char* startText : {"Sat Mar 29 23:30:00 2025", "Sun Mar 30 01:30:00 2025", "Sun Oct 26 01:30:00 2025"}) {
+        for (const auto& [elapsed, spin, shareAndBonus, ladderRestarts] : cases) {
+            SCOPED_TRACE(testing::Message() << startText << " + " << elapsed);
+            const std::time_t start = *parseMoment(startText);
+            wallclock::set(start + elapsed);
+            load([start] {
+                for (const char* moment : {key::MiniRollStartTime, key::TwitterShareTime, key::BonusStartTime})
+                    store().setString(moment, formatMoment(start));
+                for (const char* flag : {key::TwitterShareOpen, key::DailyBonusAvailable, key::BonusDays[0]})
+                    store().setBool(flag, false);
+                store().setBool(key::BonusDays[2], true);
+                store().setBool(key::StatsApplied, true);
+                store().setInt(key::MiniRollCount, 0);
+            });
+            EXPECT_EQ(me_iMiniRollCount, spin ? 1 : 0);
+            EXPECT_EQ(me_bTwitterShare, shareAndBonus);
+            EXPECT_EQ(me_bDailyBonusAvailable, shareAndBonus);
+            EXPECT_EQ(store().getBool(key::BonusDays[0]), ladderRestarts);
+            EXPECT_EQ(store().getBool(key::BonusDays[2]), !ladderRestarts);
+        }
     }
 }
 
@@ -198,6 +241,7 @@ TEST_F(StatsTest, ThePopUpShowsBothRecordsOfTheLanguageAndLeadsToTheProfile)
     EXPECT_TRUE(shows(": 77"));
     EXPECT_FALSE(shows(": 4"));
 
+    EXPECT_EQ(store().getString(key::ProfileName), "Guest");
     press("Guest");
     settle();
     EXPECT_EQ(openPopUp(), PopUpType::Profile);
