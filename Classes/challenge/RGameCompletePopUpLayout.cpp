@@ -83,8 +83,10 @@ Ref<MenuItem> RGameCompletePopUp::makeEarnButton()
     // The verb comes first in English, and last in the Indian languages.
     const Vec2 toCaption{0, languageIs({"ENGLISH"}) ? 17.0F : -17.0F};
     const Vec2 row = faceOf(*button) - toCaption;
-    button->addCustomChild(systemLabel(translate("Earn"), {.size = 25, .fit = {86, 36}}),
-                           {.at = faceOf(*button) + toCaption, .z = 1});
+    button->addCustomChild(
+        systemLabel(translate("Earn"),
+                    {.size = languageIs({"TELUGU", "HINDI", "BANGLA"}) ? 18.0F : 25.0F, .fit = {86, 36}}),
+        {.at = faceOf(*button) + toCaption, .z = 1});
     button->addCustomChild(systemLabel("X3", {.size = 25}), {.at = row, .anchor = edge::Right, .z = 1});
     button->addCustomChild(make<Sprite>(image::Coin), {.at = row + Vec2{18, 0}, .scale = 0.4, .z = 1});
     return button;

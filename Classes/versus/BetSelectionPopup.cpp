@@ -24,7 +24,7 @@ void BetSelectionPopup::loadBetSelectionPopUp()
     PlayTransitionSound();
     const Sprite* panel = addPanel(DesignCentre, 712);
     setContentRect({panel->getBoundingBox().origin, {PanelWidth, 776}}); // With the header, which sits on top.
-    addHeader(HeaderY, translate("BetSelection"));
+    addHeader(HeaderY, translate("BetSelection"), languageIs({"TAMIL", "MALAYALAM"}) ? 35 : 40);
     addCloseButton(HeaderY);
 
     for (int row = 0; row < RowCount; ++row) {

@@ -66,8 +66,9 @@ MGameCompletePopUp::Column MGameCompletePopUp::addColumn(float x, std::string_vi
 
 void MGameCompletePopUp::addWinnerMarks()
 {
-    m_pWinnerLabel = add(systemLabel(translate("Winner"), {.size = 52, .fit = {ColumnWidth, 72}}),
-                         {.at = {m_winner.x, 784}, .opacity = 0, .z = 1});
+    m_pWinnerLabel =
+        add(systemLabel(translate("Winner"), {.size = languageIs({"TAMIL"}) ? 32.0F : 52.0F, .fit = {ColumnWidth, 72}}),
+            {.at = {m_winner.x, 784}, .opacity = 0, .z = 1});
     m_pRays = add(make<Sprite>("sunrays.png"), {.at = {m_winner.x, AvatarY}, .scale = 0});
 }
 

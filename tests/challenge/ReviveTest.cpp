@@ -54,8 +54,10 @@ TEST_F(Revive, OnlyItsCountdownClosesIt)
 
     wait(0.3);
     EXPECT_TRUE(popUps()->isClosing());
+    press("Watch_video-new.png");
     host().OnVideoAdsSuccess();
     EXPECT_EQ(nextPopUp(), PopUpType::RushComplete);
+    EXPECT_EQ(script.count("showInterstitial 5"), 0);
     EXPECT_EQ(revives(), 0);
     EXPECT_EQ(storedCoins(), RevivePrice);
 }

@@ -111,30 +111,47 @@ TEST_F(ChallengeRun, OnlyASecondBackPressWithinTwoSecondsQuitsAndItOffersNoReviv
     EXPECT_EQ(openPopUp(), PopUpType::RushComplete);
 }
 
-TEST_F(ChallengeRun, ALevelUpIsOneLevelAndLeadsOnToTheResults)
+TEST_F(ChallengeRun, ALevelUpIsOneLevelAndLeadsOnToTheResultsHoweverTheRunEnds)
 {
-    // Two thresholds, 10 and 30, are crossed.
-    startRun(0, [] {
-        store().setInt(key::PlayerLevel, 1);
-        store().setInt(key::XPCount, 28);
-    });
-    solve();
-    ASSERT_TRUE(waitFor(PopUpType::LevelUp));
-    find<RushHudLayer>()->OnGameOver();
-    wait(6);
-    press("PlayIcon.png");
-    ASSERT_TRUE(waitFor(PopUpType::RushComplete));
+    enum class Ending { TimeUp, Quit, ReviveRunsOut };
+    for (const Ending ending : {Ending::TimeUp, Ending::Quit, Ending::ReviveRunsOut}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        script.requests.clear();
+        // Only the last run can afford the revive. Two thresholds, 10 and 30, are crossed.
+        const int purse = ending == Ending::ReviveRunsOut ? RevivePrice : 0;
+        startRun(purse, [] {
+            store().setInt(key::PlayerLevel, 1);
+            store().setInt(key::XPCount, 28);
+        });
+        const int runsBefore = stats().getStatsObserver()->getRushLanguageStats("ENGLISH").sessionCount;
+        solve();
+        if (ending == Ending::Quit) {
+            pressBack();
+            pressBack();
+        } else if (ending == Ending::ReviveRunsOut) {
+            ASSERT_TRUE(waitFor(PopUpType::Revive));
+        }
+        ASSERT_TRUE(waitFor(PopUpType::LevelUp));
 
-    EXPECT_TRUE(shows("+13"));
-    EXPECT_EQ(storedCoins(), 13);
-    EXPECT_EQ(store().getInt(key::PlayerLevel), 2);
-    EXPECT_EQ(store().getInt(key::XPCount), 31);
-    EXPECT_EQ(stats().getStatsObserver()->getRushLanguageStats("ENGLISH").sessionCount, 1);
+        // Whatever else would end the run comes too late.
+        find<RushHudLayer>()->OnGameOver();
+        pressBack();
+        wait(6);
+        press("PlayIcon.png");
+        ASSERT_TRUE(waitFor(PopUpType::RushComplete));
 
-    wait(0.6);
-    pressBack();
-    EXPECT_TRUE(waitUntil([this] { return find<MenuLayer>() != nullptr; }));
-    EXPECT_EQ(storedCoins(), 13);
+        EXPECT_TRUE(shows("+13"));
+        EXPECT_EQ(storedCoins(), purse + 13);
+        EXPECT_EQ(store().getInt(key::PlayerLevel), 2);
+        EXPECT_EQ(store().getInt(key::XPCount), 31);
+        EXPECT_EQ(stats().getStatsObserver()->getRushLanguageStats("ENGLISH").sessionCount, runsBefore + 1);
+        EXPECT_EQ(script.count("submitScore 1 5"), 1);
+
+        wait(0.6);
+        pressBack();
+        EXPECT_TRUE(waitUntil([this] { return find<MenuLayer>() != nullptr; }));
+        EXPECT_EQ(storedCoins(), purse + 13);
+    }
 }
 
 TEST_F(ChallengeRun, ARunWithoutASolveGainsNoLevel)
