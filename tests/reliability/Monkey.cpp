@@ -99,9 +99,12 @@ void Monkey::goToMenu()
         if (director().hasEnded())
             return relaunch();
 
-        // Some pop-ups leave only by a button; a timed mode is given up by two presses of the back key.
+        // Some pop-ups leave only by a button, which may be one of several that ask the host and wait; the buttons are
+        // pressed in turn, so that the one that leaves comes before long. A timed mode is given up by two presses of
+        // the back key.
         if (tries % 4 == 3 && !screen.popUps.empty() && !screen.name().ends_with("ExitPopUp")) {
-            pressButton();
+            if (const auto& live = screen.liveButtons; !live.empty())
+                m_game.tap(*live[(tries / 4) % live.size()]);
         } else if (screen.board || !screen.popUps.empty()) {
             m_game.pressBack();
             if (screen.board && screen.popUps.empty())
