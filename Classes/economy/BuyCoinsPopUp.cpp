@@ -25,7 +25,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(Callback onResult) : CoinStorePopUp(std::move(onRes
 
     buildFrame();
     for (const CoinPack& pack : CoinPackTable) {
-        addRow(rowOf(pack), pack.coins, pack.pile, pack.extraPercent);
+        addRow(rowOf(pack), pack.coins, pack.pile, extraPercentOf(pack));
         addBuyButton(pack);
     }
     addTipsBox(TipsY);
@@ -47,7 +47,7 @@ void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
         addButton(getButtonMade(buy, shopButton(palette::Amber)), {.at = {ButtonColumn, rowOf(pack)}});
     Node* face = stretchWithFace(*button, {3, 1.175});
     face->addChild(trueTypeLabel(priceOf(pack), {.size = 35, .fit = {166, 0}}));
-    if (!pack.bestOffer)
+    if (!isBestOffer(pack))
         return;
 
     Node* ribbon = face->addChild(make<Node>(), {.at = {46, -37}, .rotation = -6});
