@@ -47,7 +47,7 @@ void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
         addButton(getButtonMade(buy, shopButton(palette::Amber)), {.at = {ButtonColumn, rowOf(pack)}});
     Node* face = stretchWithFace(*button, {3, 1.175});
     face->addChild(trueTypeLabel(priceOf(pack), {.size = 35, .fit = {166, 0}}));
-    if (!isBestOffer(pack))
+    if (!pack.bestOffer)
         return;
 
     Node* ribbon = face->addChild(make<Node>(), {.at = {46, -37}, .rotation = -6});

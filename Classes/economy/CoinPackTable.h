@@ -2,7 +2,6 @@
 
 #include "core/host/InterfaceManager.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -20,14 +19,15 @@ struct CoinPack {
     int priceSteps = 0; ///< The price, in multiples of the first pack's.
     std::string_view successCode;
     CoinPile pile = CoinPile::Row;
+    bool bestOffer = false;
 };
 
 inline constexpr std::array<CoinPack, 5> CoinPackTable{{
-    {1, "pack_val_150", 150, 1, PurchaseResultCode::CoinSet1PurchaseSucceed, CoinPile::Row},
-    {2, "pack_val_480", 480, 3, PurchaseResultCode::CoinSet2PurchaseSucceed, CoinPile::Triangle},
-    {3, "pack_val_1100", 1100, 6, PurchaseResultCode::CoinSet3PurchaseSucceed, CoinPile::Plus},
-    {4, "pack_val_2400", 2400, 12, PurchaseResultCode::CoinSet4PurchaseSucceed, CoinPile::Hexagon},
-    {5, "pack_val_5000", 5000, 20, PurchaseResultCode::CoinSet5PurchaseSucceed, CoinPile::Octagon},
+    {1, "pack_val_150", 150, 1, PurchaseResultCode::CoinSet1PurchaseSucceed, CoinPile::Row, false},
+    {2, "pack_val_480", 480, 3, PurchaseResultCode::CoinSet2PurchaseSucceed, CoinPile::Triangle, true},
+    {3, "pack_val_1100", 1100, 6, PurchaseResultCode::CoinSet3PurchaseSucceed, CoinPile::Plus, false},
+    {4, "pack_val_2400", 2400, 12, PurchaseResultCode::CoinSet4PurchaseSucceed, CoinPile::Hexagon, false},
+    {5, "pack_val_5000", 5000, 20, PurchaseResultCode::CoinSet5PurchaseSucceed, CoinPile::Octagon, false},
 }};
 
 /// How many more coins, in whole per cent, the pack gives for its price than the first pack does at the same price.
@@ -36,13 +36,6 @@ constexpr int extraPercentOf(const CoinPack& pack)
 {
     const CoinPack& first = CoinPackTable.front();
     return pack.coins * first.priceSteps * 100 / (first.coins * pack.priceSteps) - 100;
-}
-
-/// The pack that gives the most coins for its price.
-constexpr bool isBestOffer(const CoinPack& pack)
-{
-    return std::ranges::all_of(
-        CoinPackTable, [&pack](const CoinPack& other) { return extraPercentOf(other) <= extraPercentOf(pack); });
 }
 
 } // namespace quillo

@@ -53,7 +53,7 @@ TEST_F(CoinStoreTest, BothPopUpsShowTheExtraThatAPackGivesForItsPrice)
     EXPECT_EQ(extrasByCoins(), (Extras{{"480", "+6%"}, {"1100", "+22%"}, {"2400", "+33%"}, {"5000", "+66%"}}));
     const Label* ribbon = findLabel(translate("BestOffer"));
     ASSERT_TRUE(ribbon);
-    EXPECT_EQ(coinsBeside(*ribbon), "5000");
+    EXPECT_EQ(coinsBeside(*ribbon), "480");
     press(image::Close);
     settle();
 
