@@ -46,7 +46,7 @@ SurfaceAttributes GameApplication::surfaceAttributes() const
 
 bool GameApplication::onLaunch()
 {
-    if (!director().hasView() && !director().openView("Lexora"))
+    if (!director().hasView() && !director().openView("Quillo"))
         return false;
     director().setStepInterval(1.0F / 60);
     storeViewMetrics(director().getFrameSize());

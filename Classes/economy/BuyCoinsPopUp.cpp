@@ -25,7 +25,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(Callback onResult) : CoinStorePopUp(std::move(onRes
 
     buildFrame();
     for (const CoinPack& pack : CoinPackTable) {
-        addRow(rowOf(pack), pack.coins, pack.pile, pack.extraPercent);
+        addRow(rowOf(pack), pack.coins, pack.pile, extraPercentOf(pack));
         addBuyButton(pack);
     }
     addTipsBox(TipsY);

@@ -29,8 +29,8 @@ NotEnoughCoinsPopUp::NotEnoughCoinsPopUp(Callback onResult) : CoinStorePopUp(std
 
     buildFrame();
     buildFreeOffers();
-    addBuyButton(SmallPackRow, SmallPack, CoinPile::Hexagon, 7);
-    addBuyButton(LargePackRow, LargePack, CoinPile::Octagon, 23);
+    addBuyButton(SmallPackRow, SmallPack, CoinPile::Hexagon);
+    addBuyButton(LargePackRow, LargePack, CoinPile::Octagon);
 
     listenForVideo(method(this, &NotEnoughCoinsPopUp::OnVideoAdsSucceed));
     listenForAnswer(Request::Share, event::WhatsAppSuccess, method(this, &NotEnoughCoinsPopUp::OnWhatsAppShareSuccess),
@@ -85,9 +85,9 @@ CMenuItemImage* NotEnoughCoinsPopUp::addFreeOffer(Row row, int coins, std::strin
     return button;
 }
 
-void NotEnoughCoinsPopUp::addBuyButton(Row row, const CoinPack& pack, CoinPile pile, int extraPercent)
+void NotEnoughCoinsPopUp::addBuyButton(Row row, const CoinPack& pack, CoinPile pile)
 {
-    addRow(buttonOf(row).y, pack.coins, pile, extraPercent);
+    addRow(buttonOf(row).y, pack.coins, pile, extraPercentOf(pack));
     CMenuItemImage* button = addRowButton(row, [this, &pack](MenuItem&) { OnBuyButtonPressed(pack); });
     button->addCustomChild(trueTypeLabel(priceOf(pack), {.size = 25, .fit = {180, 0}}), {.at = FaceMiddle, .z = 2});
 }

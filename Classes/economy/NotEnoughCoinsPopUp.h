@@ -20,7 +20,7 @@ private:
     CMenuItemImage* addRowButton(Row row, MenuItem::Handler onPressed);
     CMenuItemImage* addFreeOffer(Row row, int coins, std::string_view icon, std::string_view captionTag,
                                  MenuItem::Handler onPressed);
-    void addBuyButton(Row row, const CoinPack& pack, CoinPile pile, int extraPercent);
+    void addBuyButton(Row row, const CoinPack& pack, CoinPile pile);
 
     void OnWhatsAppShare();
     void OnFBShare();

@@ -63,7 +63,7 @@ SplashLayer::SplashLayer()
 std::string_view SplashLayer::getTitleName()
 {
     static constexpr std::pair<std::string_view, std::string_view> Subtitles[] = {
-        {"ENGLISH", "A 4 DUZOVI VEDO GAME"},
+        {"ENGLISH", "A desi 4-letter word game"},
         {"GUJARATI", "અ દેશી 4 લેટર ગેઇમ"},
         {"HINDI", "४ अक्षरों का देसी शब्द-खेल"},
         {"MARATHI", "४ अक्षरांचा एक शब्द खेळ"},
@@ -72,7 +72,7 @@ std::string_view SplashLayer::getTitleName()
         {"TELUGU", "తెలుగు అక్షరమాల"},
         {"MALAYALAM", " ഒരു സ്വദേശി 4 ലെറ്റർ ഗെയിം"},
         {"BANGLA", "একটি 4 অক্ষরের দেশী শব্দছক"},
-        {"ODIA", " ଏକ ଦେଶୀ ୪ ଅକ୍ଷର ର ଖେଳ"},
+        {"ODIA", " ଏକ ଦେଶୀ ୪ ଅକ୍ଷରର ଖେଳ"},
         {"PUNJABI", "ਇੱਕ ਦੇਸੀ 4 ਅੱਖਰਾਂ ਦੀ ਗੇਮ"},
     };
 

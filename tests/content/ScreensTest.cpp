@@ -230,6 +230,8 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
 TEST_P(ScreensTest, TheCareer)
 {
     me_iXPCount = 1329;
+    // The hint button then offers them in place of its price.
+    store().setInt(key::FreeHintCount, me_iFreeHintCount = 3);
     press(translate("Play"));
     ASSERT_TRUE(waitUntilPlayable(*this));
     tapLetters(*this, {solutionOf(*this).front()});

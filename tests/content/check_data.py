@@ -107,6 +107,12 @@ class BuiltData(unittest.TestCase):
                     faults.append(f"{tag} in {language} is {text!r}")
         self.assert_no_faults(faults)
 
+    def test_a_free_hint_says_that_it_is_free(self):
+        table = self.load("LanguageData/LanguageData.json")
+        for language, hint in table["Hint"].items():
+            free_hint = table["FreeHint"][language]
+            self.assertTrue(hint in free_hint and free_hint != hint, f"{language} calls a free hint {free_hint!r}")
+
     def test_every_tag_that_the_code_names_exists(self):
         table = self.load("LanguageData/LanguageData.json")
         self.assert_no_faults([

@@ -50,6 +50,9 @@ class Display:
     def type(self, text):
         self._xdotool("windowfocus", self._window(), "type", "--delay", 100, text)
 
+    def window_name(self):
+        return self._xdotool("getwindowname", self._window()).rstrip("\n")
+
     def window_size(self):
         lines = self._xdotool("getwindowgeometry", "--shell", self._window()).split()
         geometry = dict(line.split("=") for line in lines)

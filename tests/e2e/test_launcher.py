@@ -69,6 +69,10 @@ class LauncherTest(GameTest):
         game = self.start("--size=360x640", "--seed", "18446744073709551615", "--offline", "--verbose")
         game.expect(PICKER)
         self.assertEqual(self.display.window_size(), (360, 640))
+        # The window goes by the name that the menus give it.
+        name = self.display.window_name()
+        self.assertEqual(name, "Quillo")
+        self.assertIn(f"\nName={name}\n", (prefix / "share/applications/quillo.desktop").read_text(encoding="utf-8"))
         game.process.terminate()
         self.assertEqual(game.status(), 0)
         self.assertIn("JNI: in postAnalyticsScreenJNI method", game.output())

@@ -1,11 +1,65 @@
 #include "EconomyTest.h"
 
+#include <cmath>
+#include <map>
+#include <regex>
+
 namespace quillo {
 namespace {
 
-using CoinStoreTest = EconomyTest;
+using Extras = std::map<std::string, std::string>;
 
 constexpr const char* Price = "INR  199.00"; ///< Finds the button of the largest pack.
+
+class CoinStoreTest : public EconomyTest {
+protected:
+    /// The coins of the open pop-up's row that the text stands on.
+    std::string coinsBeside(const Label& text) const
+    {
+        static const std::regex Coins{"[0-9]+"};
+        const Label* nearest = nullptr;
+        for (const Label* label : findAll<Label>(find<PopUp>())) {
+            if (std::regex_match(label->getString(), Coins) &&
+                (!nearest || distanceInHeight(*label, text) < distanceInHeight(*nearest, text)))
+                nearest = label;
+        }
+        return nearest && distanceInHeight(*nearest, text) < 57 ? nearest->getString() : "";
+    }
+
+    /// The extra badges of the open pop-up, by the coins of their rows.
+    Extras extrasByCoins() const
+    {
+        static const std::regex Extra{"\\+[0-9]+%"};
+        Extras extras;
+        for (const Label* label : findAll<Label>(find<PopUp>())) {
+            if (std::regex_match(label->getString(), Extra))
+                extras[coinsBeside(*label)] = label->getString();
+        }
+        return extras;
+    }
+
+private:
+    static float distanceInHeight(const Label& a, const Label& b)
+    {
+        return std::abs(screenCentreOf(a).y - screenCentreOf(b).y);
+    }
+};
+
+TEST_F(CoinStoreTest, BothPopUpsShowTheExtraThatAPackGivesForItsPrice)
+{
+    // The first pack gives 150 coins; the others cost 3, 6, 12 and 20 times as much. In whole per cent, rounded down.
+    launchAsRegular();
+    open(PopUpType::BuyCoins);
+    EXPECT_EQ(extrasByCoins(), (Extras{{"480", "+6%"}, {"1100", "+22%"}, {"2400", "+33%"}, {"5000", "+66%"}}));
+    const Label* ribbon = findLabel(translate("BestOffer"));
+    ASSERT_TRUE(ribbon);
+    EXPECT_EQ(coinsBeside(*ribbon), "480");
+    press(image::Close);
+    settle();
+
+    open(PopUpType::NotEnoughCoins);
+    EXPECT_EQ(extrasByCoins(), (Extras{{"1100", "+22%"}, {"2400", "+33%"}}));
+}
 
 TEST_F(CoinStoreTest, TheResultCodeAloneSaysWhatIsPaid)
 {

@@ -2,6 +2,7 @@
 #include "core/host/HostCall.h"
 #include "core/host/HostMethod.h"
 #include "core/host/InterfaceManager.h"
+#include "economy/CoinPackTable.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -111,6 +112,13 @@ TEST_F(RequestsTest, EachReachesItsJavaMethodWithItsArguments)
     EXPECT_GETTER(getInboxMessageCount(), "getInboxMessageCount", 0);
     EXPECT_GETTER(getTimeStamp(), "getTimeStamp", testing::Gt(1e9));
     EXPECT_EQ(reached.size(), 47U);
+}
+
+TEST_F(RequestsTest, TheStoreAsksForEachPackThePriceThatItsExtraBadgeAssumes)
+{
+    const double first = std::stod(host().getInAppForID(1));
+    for (const CoinPack& pack : CoinPackTable)
+        EXPECT_DOUBLE_EQ(std::stod(host().getInAppForID(pack.number)), first * pack.priceSteps) << pack.productId;
 }
 
 TEST_F(RequestsTest, TextCrossesIntactInBothDirections)
