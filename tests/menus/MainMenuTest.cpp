@@ -110,9 +110,10 @@ TEST_F(MainMenuTest, DelayedStepsDoNotReachThroughAPopUpOrTheLobby)
     settle();
     EXPECT_FALSE(bannerIsUp());
 
+    // Sooner than the buttons are due after the intro.
     launch();
     ASSERT_TRUE(waitUntil([this] { return find<MenuSplash>(); }));
-    wait(0.95);
+    ASSERT_TRUE(waitUntil([this] { return !find<MenuSplash>(); }));
     press("Setting_Icon.png");
     wait(2);
     EXPECT_EQ(openPopUp(), PopUpType::Settings);
