@@ -12,7 +12,7 @@ class PopUpsTest : public MenusTest {
 protected:
     void SetUp() override { launchAsRegular(); }
 
-    /// Puts a pop-up on an empty scene, where no manager acts on what it reports.
+    /// Puts a pop-up on an empty scene, where no manager acts on what it reports, and waits until it takes touches.
     template <class T>
     PopUp* showAlone()
     {
@@ -20,6 +20,7 @@ protected:
         PopUp* popUp = scene->addChild(make<T>([this] { ++m_reports; }), {.at = DesignCentre});
         director().replaceScene(scene);
         step();
+        waitUntilShown(*popUp);
         m_reports = 0;
         return popUp;
     }
