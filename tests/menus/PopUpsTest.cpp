@@ -61,6 +61,20 @@ TEST_F(PopUpsTest, EachButtonReportsItsResult)
     expectResult<MenuPopUp>("Settings", result::Settings);
 }
 
+TEST_F(PopUpsTest, APopUpThatAppearsAtOnceTakesNoTapAtFirst)
+{
+    auto scene = make<Scene>();
+    director().replaceScene(scene);
+    step();
+    const PopUp* popUp = scene->addChild(make<ExitPopUp>([this] { ++m_reports; }), {.at = DesignCentre});
+    tap(*findButton("Yes"));
+    EXPECT_EQ(m_reports, 0) << "a tap meant for what lay there";
+
+    waitUntilShown(*popUp);
+    tap(*findButton("Yes"));
+    EXPECT_EQ(m_reports, 1);
+}
+
 TEST_F(PopUpsTest, GoingHomeFromTheDrawerCountsTowardsAnInterstitial)
 {
     for (const int expected : {1, 2, 2}) {
