@@ -101,10 +101,14 @@ void MiniRollPopUp::OnStartButtonPressed()
 
 void MiniRollPopUp::startRoll()
 {
-    // The wait is stored with the spending of the last spin, or leaving before the result would bring the spin back.
-    if (me_iMiniRollCount == 1)
+    // The wait is stored with the spending of the last spin, or leaving before the result would bring the spin back;
+    // and the host hears of it at once, as the roll may be left before its result.
+    const bool isLast = me_iMiniRollCount == 1;
+    if (isLast)
         MiniRollCoolDown.begin();
     storeSpins(me_iMiniRollCount - 1);
+    if (isLast)
+        host().MiniRollStarted(MiniRollCoolDown.hours);
 
     me_bIsMiniRollStart = true;
     m_iRollCounter = 0;
@@ -142,11 +146,6 @@ void MiniRollPopUp::CheckForPrize()
 
 void MiniRollPopUp::setAnimationComplete()
 {
-    if (me_iMiniRollCount == 0) {
-        MiniRollCoolDown.begin();
-        store().flush();
-        host().MiniRollStarted(MiniRollCoolDown.hours);
-    }
     setRollEnable(me_iMiniRollCount > 0);
 }
 

@@ -159,8 +159,12 @@ void MenuLayer::LoadOtherPopUp(std::string_view name)
                                                  MorePuzzle, SavedGame, DailyBonus, Profile};
 
     const PopUpType type = popUpTypeNamed(name);
-    if (std::ranges::count(OpenedByName, type) == 0)
+    if (std::ranges::count(OpenedByName, type) == 0) {
+        // The pop-up that asked for it has left the menu off for what was to follow.
+        enableButtonsUnlessCovered();
+        showBannerUnlessCovered();
         return;
+    }
     if (type == DailyBonus)
         m_bTouchOn = false;
     openPopUp(type);

@@ -7,6 +7,7 @@ namespace quillo {
 
 MenuSplash::MenuSplash(Callback onGone)
 {
+    setTouchEnabled(true);
     // Unlike on the splash, the word mark stands in the middle of the screen.
     addChild(makeTitleCard(translate("RuziVida"), DesignCentre.y));
     runAction(act::sequence({
@@ -14,6 +15,11 @@ MenuSplash::MenuSplash(Callback onGone)
         act::easeSineInOut(act::moveBy(1, {0, -1280})),
         act::call(std::move(onGone)),
     }));
+}
+
+bool MenuSplash::onTouchBegan(const Touch& /*touch*/)
+{
+    return true;
 }
 
 } // namespace quillo

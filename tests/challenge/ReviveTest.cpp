@@ -1,4 +1,7 @@
 #include "ChallengeTest.h"
+#include "board/LetterTile.h"
+
+#include <algorithm>
 
 namespace quillo {
 namespace {
@@ -41,6 +44,34 @@ TEST_F(Revive, CoinsBuyAFullGaugeOnceInARun)
     solve();
     EXPECT_EQ(nextPopUp(), PopUpType::RushComplete);
     EXPECT_EQ(storedCoins(), RevivePrice + 3);
+}
+
+TEST_F(Revive, ATapMeantForTheBottomTileStartsNoVideo)
+{
+    enum class Finger { DownBeforeItAppears, TappingAsItComesIn };
+    for (const Finger finger : {Finger::DownBeforeItAppears, Finger::TappingAsItComesIn}) {
+        SCOPED_TRACE(static_cast<int>(finger));
+        startRun(RevivePrice);
+        const std::vector<LetterTile*> tiles = findAll<LetterTile>();
+        const Vec2 tile = screenCentreOf(
+            **std::ranges::min_element(tiles, {}, [](const LetterTile* each) { return screenCentreOf(*each).y; }));
+        if (finger == Finger::DownBeforeItAppears)
+            touchDown(tile);
+        ASSERT_TRUE(waitUntil([this] { return openPopUp() == PopUpType::Revive; }));
+        while (!popUps()->isAtRest()) {
+            if (finger == Finger::TappingAsItComesIn)
+                tap(tile);
+            else
+                step();
+        }
+        if (finger == Finger::DownBeforeItAppears)
+            touchUp(tile);
+        EXPECT_EQ(script.count("showInterstitial 5"), 0);
+
+        tap(tile);
+        EXPECT_EQ(script.count("showInterstitial 5"), 1) << "the video button stands on the tile";
+        script.requests.clear();
+    }
 }
 
 TEST_F(Revive, OnlyItsCountdownClosesIt)

@@ -96,6 +96,8 @@ TEST_F(PopUpManagerTest, AClosingPopUpTakesNoPressAndHidesItsAdvertisement)
     wait(0.3);
     ASSERT_TRUE(popUps()->isSlidingIn());
     press(image::Close);
+    ASSERT_EQ(openPopUp(), PopUpType::BuyCoins) << "its buttons wait until it has come in";
+    popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
     settle();
     EXPECT_EQ(script.count("showNativeAds"), 1) << "a slide-in that was cut short";
     EXPECT_EQ(openPopUp(), PopUpType::None);

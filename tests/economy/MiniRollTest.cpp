@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+#include "core/CoolDown.h"
 #include "core/Moments.h"
 
 namespace quillo {
@@ -95,6 +96,30 @@ TEST_F(MiniRollTest, TheLastSpinComesBackAfterMoreThanTwoHours)
     EXPECT_TRUE(shows("Start X1"));
     EXPECT_FALSE(shows("Free Roll"));
     EXPECT_EQ(storedSpins(), 1);
+}
+
+TEST_F(MiniRollTest, TheHostHearsOfTheWaitAsTheLastSpinIsSpentHoweverTheRollIsLeft)
+{
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"closed", [this] { press(image::Close); }},
+        {"back key", [this] { pressBack(); }},
+        {"tap outside", [this] { tap(OutsideThePopUp); }},
+    };
+    for (const auto& [way, leave] : leavings) {
+        SCOPED_TRACE(way);
+        launchWithSpins(1);
+        advanceClock(5 * SecondsPerHour);
+        script.requests.clear();
+        start();
+        EXPECT_EQ(script.count("miniRollStarted 2"), 1);
+
+        press("Stop");
+        leave(); // During the blink of the result.
+        settle();
+        ASSERT_EQ(openPopUp(), PopUpType::None);
+        EXPECT_EQ(script.count("miniRollStarted"), 1);
+        EXPECT_FALSE(MiniRollCoolDown.isOver());
+    }
 }
 
 TEST_F(MiniRollTest, LeavingDuringTheLastSpinDoesNotBringItBack)

@@ -84,6 +84,41 @@ TEST_F(LaunchTest, TheFirstRunInsistsOnALanguageAndThenStartsAPuzzle)
     EXPECT_EQ(me_Language, "TAMIL");
 }
 
+TEST_F(LaunchTest, WhileTheCurtainIsUpATouchDoesNothing)
+{
+    using Launch = void (TestGame::*)(const Callback&);
+    const std::pair<const char*, Launch> runs[] = {
+        {"over the first language picker", &TestGame::launchToMenu},
+        {"over the buttons", &TestGame::launchAsRegular},
+    };
+    for (const auto& [run, launchOnce] : runs) {
+        SCOPED_TRACE(run);
+        (this->*launchOnce)({});
+        const PopUpType under = openPopUp();
+        std::vector<Vec2> places;
+        for (const MenuItem* button : findAll<MenuItem>()) {
+            if (button->isShown() && button->isEnabled())
+                places.push_back(screenCentreOf(*button));
+        }
+        ASSERT_GE(places.size(), 9U);
+
+        script.requests.clear();
+        launch();
+        ASSERT_TRUE(waitUntil([this] { return find<MenuSplash>() && !director().isChangingScene(); }));
+        std::size_t taps = 0;
+        while (find<MenuSplash>()) {
+            tap(places[taps++ % places.size()]);
+            if (!find<MenuLayer>() || openPopUp() != under) {
+                ADD_FAILURE() << "tap " << taps << " reached under the curtain";
+                break;
+            }
+        }
+        EXPECT_GT(taps, places.size());
+        EXPECT_EQ(script.count("showLeaderboard"), 0);
+        EXPECT_EQ(store().getBool(key::LanguageChosen), under != PopUpType::Language);
+    }
+}
+
 TEST_F(LaunchTest, TheDailyBonusComesBeforeThePrizeRoll)
 {
     launchAsRegular([] {

@@ -2,6 +2,7 @@
 #include "board/GameScene.h"
 #include "challenge/RushGameScene.h"
 #include "challenge/SpecialGameScene.h"
+#include "core/Moments.h"
 #include "core/ui/TicketBadge.h"
 #include "menus/MenuSplash.h"
 #include "versus/MultiPlayerBettingLayer.h"
@@ -110,9 +111,10 @@ TEST_F(MainMenuTest, DelayedStepsDoNotReachThroughAPopUpOrTheLobby)
     settle();
     EXPECT_FALSE(bannerIsUp());
 
+    // Sooner than the buttons are due after the intro.
     launch();
     ASSERT_TRUE(waitUntil([this] { return find<MenuSplash>(); }));
-    wait(0.95);
+    ASSERT_TRUE(waitUntil([this] { return !find<MenuSplash>(); }));
     press("Setting_Icon.png");
     wait(2);
     EXPECT_EQ(openPopUp(), PopUpType::Settings);
@@ -204,6 +206,50 @@ TEST_F(MainMenuTest, APromotionIsPaidOnceAndNotWhileTheHubIsUp)
     settle();
     EXPECT_EQ(storedCoins(), 165);
     EXPECT_FALSE(me_bVideoAdsSucceed);
+}
+
+TEST_F(MainMenuTest, BetweenChainedPopUpsTheBannerStaysOff)
+{
+    const auto regularWithAllDue = [this] {
+        launchAsRegular();
+        advanceClock(SecondsPerDay + 1);
+    };
+    const auto quitAtThePicker = [this] {
+        launchToMenu([] {
+            store().setBool(key::LanguageChosen, false);
+            store().setBool(key::FirstPuzzleStarted, false);
+        });
+    };
+    struct Chain {
+        std::function<void()> reach;
+        const char* opener; ///< A menu button; none for the picker that the launch opens.
+        std::string next;
+        PopUpType then; ///< None for the first puzzle.
+    };
+    const Chain chains[] = {
+        {regularWithAllDue, image::Plus, translate("FreeQuillo"), PopUpType::FreeCoins},
+        {regularWithAllDue, image::Coin, "Daily Bonus", PopUpType::DailyBonus},
+        {regularWithAllDue, image::Coin, "Mini Roll X1", PopUpType::MiniRoll},
+        {quitAtThePicker, nullptr, "ENGLISH", PopUpType::None},
+    };
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.next);
+        chain.reach();
+        if (chain.opener) {
+            press(chain.opener);
+            wait(1);
+        }
+        script.requests.clear();
+        press(chain.next);
+        ASSERT_TRUE(waitUntil(
+            [this, &chain] {
+                return chain.then == PopUpType::None ? find<GameScene>() != nullptr
+                                                     : openPopUp() == chain.then && popUps()->isAtRest();
+            },
+            3));
+        EXPECT_EQ(script.count("showBanner"), 0);
+        EXPECT_FALSE(find<MenuLayer>() && buttonsAreOn());
+    }
 }
 
 TEST_F(MainMenuTest, OnlySomePopUpsOpenByName)

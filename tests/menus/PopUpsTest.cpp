@@ -12,7 +12,7 @@ class PopUpsTest : public MenusTest {
 protected:
     void SetUp() override { launchAsRegular(); }
 
-    /// Puts a pop-up on an empty scene, where no manager acts on what it reports.
+    /// Puts a pop-up on an empty scene, where no manager acts on what it reports, and waits until it takes touches.
     template <class T>
     PopUp* showAlone()
     {
@@ -20,6 +20,7 @@ protected:
         PopUp* popUp = scene->addChild(make<T>([this] { ++m_reports; }), {.at = DesignCentre});
         director().replaceScene(scene);
         step();
+        waitUntilShown(*popUp);
         m_reports = 0;
         return popUp;
     }
@@ -58,6 +59,20 @@ TEST_F(PopUpsTest, EachButtonReportsItsResult)
     expectResult<MenuPopUp>("Free Coins", result::FreeQuillo);
     expectResult<MenuPopUp>("Language", result::Language);
     expectResult<MenuPopUp>("Settings", result::Settings);
+}
+
+TEST_F(PopUpsTest, APopUpThatAppearsAtOnceTakesNoTapAtFirst)
+{
+    auto scene = make<Scene>();
+    director().replaceScene(scene);
+    step();
+    const PopUp* popUp = scene->addChild(make<ExitPopUp>([this] { ++m_reports; }), {.at = DesignCentre});
+    tap(*findButton("Yes"));
+    EXPECT_EQ(m_reports, 0) << "a tap meant for what lay there";
+
+    waitUntilShown(*popUp);
+    tap(*findButton("Yes"));
+    EXPECT_EQ(m_reports, 1);
 }
 
 TEST_F(PopUpsTest, GoingHomeFromTheDrawerCountsTowardsAnInterstitial)

@@ -19,6 +19,11 @@ void GameTest::settle()
     wait(2 * PopUpStage::SlideSeconds + 0.1);
 }
 
+void GameTest::waitUntilShown(const PopUp& popUp)
+{
+    EXPECT_TRUE(waitUntil([&popUp] { return popUp.takesTouches(); }, 5));
+}
+
 PopUpType GameTest::openPopUp() const
 {
     return popUps() ? popUps()->getPopUpType() : PopUpType::None;

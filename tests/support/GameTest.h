@@ -17,6 +17,8 @@ protected:
     void open(PopUpType type);
     /// Waits out a slide, and the slide-in of any pop-up that follows it.
     void settle();
+    /// Waits until the pop-up's buttons take touches.
+    void waitUntilShown(const PopUp& popUp);
     /// The type of the pop-up that is up, or None.
     PopUpType openPopUp() const;
     static int storedCoins();

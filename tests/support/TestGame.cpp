@@ -152,10 +152,20 @@ void TestGame::tap(const Node& node)
 
 void TestGame::drag(const std::vector<Vec2>& path)
 {
-    send({.kind = Kind::TouchBegan, .location = path.front()});
+    touchDown(path.front());
     for (std::size_t i = 1; i < path.size(); ++i)
         send({.kind = Kind::TouchMoved, .location = path[i]});
-    send({.kind = Kind::TouchEnded, .location = path.back()});
+    touchUp(path.back());
+}
+
+void TestGame::touchDown(Vec2 point)
+{
+    send({.kind = Kind::TouchBegan, .location = point});
+}
+
+void TestGame::touchUp(Vec2 point)
+{
+    send({.kind = Kind::TouchEnded, .location = point});
 }
 
 void TestGame::pressKey(Key key)

@@ -59,6 +59,9 @@ public:
     /// Taps the middle of the node, wherever that is on screen.
     void tap(const Node& node);
     void drag(const std::vector<Vec2>& path);
+    /// A finger that stays down until touchUp(), over whatever changes on screen meanwhile.
+    void touchDown(Vec2 point);
+    void touchUp(Vec2 point);
     void pressKey(Key key);
     void pressBack() { pressKey(Key::Back); }
     void type(std::string_view text);

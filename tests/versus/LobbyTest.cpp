@@ -182,6 +182,7 @@ TEST_F(LobbyTest, ThePlainStakeListHasItsOwnFees)
     launchWith();
     const PopUp* list =
         director().getRunningScene()->addChild(make<BetNewPopUp>(nullptr), {.at = DesignCentre, .z = 10});
+    waitUntilShown(*list);
     press("Entry  +100");
 
     EXPECT_EQ(list->getResultName(), "Bet2");

@@ -31,16 +31,20 @@ public:
 
     void onRemoved(PopUpType closed) override
     {
-        setPlayEnabled(true);
         restorePolling(closed);
         if (m_screen.IsScreenShotRequired()) {
             m_screen.setScreenShotRequirementStatus(false);
             m_screen.CaptureScreen();
         }
-        if (closed == PopUpType::Language && !store().getBool(key::FirstPuzzleStarted))
+        // A pop-up or the first puzzle that follows keeps the buttons and the banner off: they must not flash on
+        // between.
+        if (closed == PopUpType::Language && !store().getBool(key::FirstPuzzleStarted)) {
             startFirstPuzzle();
-        else if (me_bShareAchievement)
-            m_screen.OnAchievementShare();
+            return;
+        }
+        m_screen.OnAchievementShare();
+        if (!m_manager.isBusy())
+            setPlayEnabled(true);
     }
 
     void onBackKey() override

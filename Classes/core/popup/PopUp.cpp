@@ -12,12 +12,25 @@ constexpr Size TitleRoom{410, 68};
 
 PopUp::PopUp(Callback onResult, Vec2 origin)
     : m_pMenu(addChild(make<Menu>(), {.z = 2})), m_onResult(std::move(onResult)), m_origin(origin)
-{}
+{
+    // The wait starts with the first step in a running scene, when the pop-up is first drawn.
+    setTouchBlocked(true);
+    runAction(act::after(FirstTouchSeconds, [this] {
+        m_isNew = false;
+        setTouchBlocked(!takesTouches());
+    }));
+}
 
 void PopUp::onClosing()
 {
-    m_latched = true;
+    m_latched = m_closing = true;
     setTouchBlocked(true);
+}
+
+void PopUp::setArriving(bool arriving)
+{
+    m_arriving = arriving;
+    setTouchBlocked(!takesTouches());
 }
 
 void PopUp::OnButtonPressed(MenuItem& sender)

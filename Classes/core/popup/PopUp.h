@@ -27,6 +27,13 @@ public:
     /// Called as the pop-up starts to leave: from then on it takes no touch and reports nothing.
     virtual void onClosing();
 
+    /// How long after it appears a pop-up takes no touch: a tap that was meant for what lay under it must not press it.
+    static constexpr float FirstTouchSeconds = 0.3;
+    /// Set while the pop-up slides in, during which it takes no touch either.
+    void setArriving(bool arriving);
+    /// Whether its buttons take a touch now.
+    bool takesTouches() const { return !m_isNew && !m_arriving && !m_closing; }
+
     /// The handler of the buttons that end the pop-up: clicks, latches and reports the result named for the sender's
     /// tag. An unknown tag reports "None" and does not latch.
     virtual void OnButtonPressed(MenuItem& sender);
@@ -102,6 +109,9 @@ private:
     std::vector<std::pair<int, std::string_view>> m_resultOfTag;
     std::string_view m_resultName = result::None;
     bool m_latched = false;
+    bool m_isNew = true;
+    bool m_arriving = false;
+    bool m_closing = false;
 };
 
 } // namespace quillo

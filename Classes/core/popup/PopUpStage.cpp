@@ -54,6 +54,7 @@ void PopUpStage::hold(Ref<PopUp> popUp)
 void PopUpStage::slideIn(Vec2 to, Callback onEntered)
 {
     m_phase = Phase::Entering;
+    m_popUp->setArriving(true);
     if (m_dim)
         m_dim->runAction(act::fadeTo(DimFadeSeconds, DimOpacity));
     m_popUp->runAction(act::sequence({
@@ -61,6 +62,7 @@ void PopUpStage::slideIn(Vec2 to, Callback onEntered)
                            act::easeElasticOut(act::moveTo(SlideSeconds, to), SlidePeriod),
                            act::call([this] {
                                m_phase = Phase::Open;
+                               m_popUp->setArriving(false);
                                m_popUp->setNativeAdsVisible(true);
                            }),
                            act::call(std::move(onEntered)),
