@@ -7,6 +7,7 @@ namespace quillo {
 namespace {
 
 constexpr const char* NormalImage = "Tile_Ruve.png";
+constexpr float FontSize = 56;
 constexpr Vec2 Well{-5.8, 5};
 constexpr float GlowScale = 1.38;
 constexpr float GlowPeak = 1.48;
@@ -25,10 +26,32 @@ Action popOut(float peak)
 } // namespace
 
 AnswerObject::AnswerObject(std::string correctLetter)
-    : LetterTile(NormalImage, 56, {78, 76}), m_correctLetter(std::move(correctLetter))
+    : LetterTile(NormalImage, FontSize, LetterRoom), m_correctLetter(std::move(correctLetter))
 {
     setAnsGridTouchBeganRemoved();
     setTileLetterEmptyAndInvisble();
+    const InkSpan ink = getAnswerLetterInk();
+    setLetterBaseline((ink.low + ink.high) / 2);
+}
+
+InkSpan AnswerObject::getAnswerLetterInk() const
+{
+    const std::string shown = m_pLabel->getString();
+    m_pLabel->setString(m_correctLetter);
+    const Rect ink = m_pLabel->getInkBox();
+    const float baseline = m_pLabel->getBaseline();
+    m_pLabel->setString(shown);
+    return {ink.bottom() - baseline, ink.top() - baseline};
+}
+
+void AnswerObject::setLetterBaseline(float drop)
+{
+    m_pLabel->setBaselineDrop(drop);
+}
+
+void AnswerObject::shrinkLetter(float share)
+{
+    m_pLabel->setFontSize(FontSize * share);
 }
 
 void AnswerObject::setAnswerTileLetter(const std::string& letter, int sourceIndex)
@@ -60,8 +83,6 @@ void AnswerObject::hold(const std::string& letter)
 {
     m_bHasLetter = true;
     m_heldLetter = letter;
-    // Latin letters, the only ones of a single byte, have to share a baseline to read as a word.
-    m_pLabel->setCentredOnInk(letter.size() > 1);
     m_pLabel->setString(letter);
     setTileLetterFilledAndVisible();
 }

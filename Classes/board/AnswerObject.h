@@ -4,9 +4,18 @@
 
 namespace quillo {
 
+/// How far ink reaches from its baseline, upwards; `low` is below the baseline when negative.
+struct InkSpan {
+    float low = 0;
+    float high = 0;
+};
+
 /// One slot of the answer row. It makes no decisions: its manager does.
 class AnswerObject final : public LetterTile {
 public:
+    /// What a letter may fill; a wider or taller one is set smaller.
+    static constexpr Size LetterRoom{78, 76};
+
     explicit AnswerObject(std::string correctLetter);
 
     /// The letter that the puzzle's first word has here.
@@ -18,6 +27,14 @@ public:
     int getSourceIndex() const { return m_iSourceIndex; }
     /// Where a touch hits the slot, in the board's space.
     Rect getAnswerRect() const { return getBoundingBox(); }
+
+    /// The ink of the correct letter, as the slot would set it.
+    InkSpan getAnswerLetterInk() const;
+    /// Stands every letter that the slot shows on a baseline this far below its middle, so that the row's letters
+    /// stand on one line. A new slot centres its correct letter's ink.
+    void setLetterBaseline(float drop);
+    /// Sets the letters in this share of their usual size.
+    void shrinkLetter(float share);
 
     void setAnswerTileLetter(const std::string& letter, int sourceIndex);
     void setAnswerTileLetterEmpty();

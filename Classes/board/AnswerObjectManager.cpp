@@ -8,6 +8,7 @@
 #include "core/ui/Layout.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quillo {
 
@@ -35,6 +36,32 @@ void AnswerObjectManager::createAnswerObject(const PuzzleEntry& puzzle)
         m_slots.push_back(m_board.addChild(make<AnswerObject>(letter), {.at = fromTop(x, RowY)}));
         x += 117.6F;
     }
+    standLettersOnOneLine();
+}
+
+InkSpan AnswerObjectManager::inkOfWord() const
+{
+    InkSpan word{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const AnswerObject* slot : m_slots) {
+        const InkSpan letter = slot->getAnswerLetterInk();
+        word = {std::min(word.low, letter.low), std::max(word.high, letter.high)};
+    }
+    return word;
+}
+
+void AnswerObjectManager::standLettersOnOneLine()
+{
+    // The row's letters are those of the first word in some order, so the word's ink is known before any is placed. A
+    // word that stands taller than a letter may is set smaller as a whole, and the baseline runs where it centres the
+    // word's ink in the tiles.
+    InkSpan word = inkOfWord();
+    if (const float height = word.high - word.low; height > AnswerObject::LetterRoom.height) {
+        for (AnswerObject* slot : m_slots)
+            slot->shrinkLetter(AnswerObject::LetterRoom.height / height);
+        word = inkOfWord();
+    }
+    for (AnswerObject* slot : m_slots)
+        slot->setLetterBaseline((word.low + word.high) / 2);
 }
 
 AnswerObject* AnswerObjectManager::firstEmptySlot() const

@@ -47,6 +47,8 @@ public:
     void AnimateAnswerForWrong();
 
 private:
+    InkSpan inkOfWord() const;
+    void standLettersOnOneLine();
     AnswerObject* slotAt(Vec2 point) const;
     AnswerObject* slotMisplacing(const std::string& letter) const;
     bool isAllTilesFulled() const;

@@ -5,6 +5,7 @@
 #include "board/GameLayer.h"
 #include "board/ShutterAnimation.h"
 #include "board/TutorialManager.h"
+#include "core/host/ShareScreen.h"
 #include "core/popup/PopUpManager.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
@@ -126,7 +127,7 @@ void HudLayer::OnShareButtonPressed()
     m_bReenableDue = true;
     playClickSound();
     host().PostAnalyticsEvents("Share", me_Language, me_LanguageLevel, 0);
-    host().ShareScreenShot(ShareType::AskHelp, me_ScreenshotPath);
+    shareScreenShot(ShareType::AskHelp);
 }
 
 void HudLayer::OnClearButtonPressed()

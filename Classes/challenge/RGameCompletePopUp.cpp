@@ -1,6 +1,7 @@
 #include "challenge/RGameCompletePopUp.h"
 
 #include "board/TimedModes.h"
+#include "core/host/ShareScreen.h"
 #include "core/ui/Kit.h"
 #include "progress/AchievementManager.h"
 #include "progress/SessionManager.h"
@@ -104,7 +105,7 @@ void RGameCompletePopUp::OnLeaderboardButtonPressed()
     playClickSound();
     if (m_run.isNewBest()) {
         host().PostAnalyticsEvents("Challenge", "Share", me_Language, 0);
-        host().ShareScreenShot(ShareType::Result, me_ScreenshotPath);
+        shareScreenShot(ShareType::Result);
     } else {
         host().ShowLeaderboard(getSelectedLanguageTag());
     }

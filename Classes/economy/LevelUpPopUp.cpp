@@ -1,5 +1,6 @@
 #include "economy/LevelUpPopUp.h"
 
+#include "core/host/ShareScreen.h"
 #include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 #include "core/ui/StripCurtain.h"
@@ -145,7 +146,7 @@ void LevelUpPopUp::OnShareButtonPressed()
     pauseButtons();
     playClickSound();
     host().PostAnalyticsEvents("LevelUp", "Share", me_Language, 0);
-    host().ShareScreenShot(ShareType::Result, me_ScreenshotPath);
+    shareScreenShot(ShareType::Result);
 }
 
 void LevelUpPopUp::OnLeaderboardButtonPressed()

@@ -3,6 +3,7 @@
 #include "menus/MenuLayer.h"
 
 #include "board/TimedModes.h"
+#include "core/host/ShareScreen.h"
 #include "core/popup/PopUpManager.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"

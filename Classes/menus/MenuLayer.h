@@ -16,9 +16,6 @@ enum class PopUpType;
 /// The hub of the game: starts the modes, and hosts the menu's pop-ups and the versus lobby.
 class MenuLayer final : public Layer {
 public:
-    /// The picture that every share sends, in the writable folder.
-    static constexpr const char* ScreenshotFile = "screenshot.png";
-
     MenuLayer();
 
     // The modes.

@@ -1,6 +1,7 @@
 #include "menus/SplashLayer.h"
 
 #include "core/Moments.h"
+#include "core/host/ShareScreen.h"
 #include "core/ui/Kit.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
@@ -91,7 +92,7 @@ void SplashLayer::LoadGameAssets()
     StatsManager::getInstance();
     AchievementManager::getInstance();
 
-    me_ScreenshotPath = files().writablePath(MenuLayer::ScreenshotFile);
+    me_ScreenshotPath = files().writablePath(ScreenshotFile);
     me_bSplash = true;
     forgetPendingResults();
     loadSettings();

@@ -1,5 +1,6 @@
 #include "progress/AchievementPopUp.h"
 
+#include "core/host/ShareScreen.h"
 #include "core/ui/ButtonFace.h"
 #include "core/ui/Kit.h"
 #include "core/ui/SunRays.h"
@@ -53,7 +54,7 @@ void AchievementPopUp::buildShareButton()
 void AchievementPopUp::OnShareButtonPressed()
 {
     host().PostAnalyticsEvents("Share", me_Language, me_LanguageLevel, 0);
-    host().ShareScreenShot(ShareType::Result, me_ScreenshotPath);
+    shareScreenShot(ShareType::Result);
 }
 
 void AchievementPopUp::PlayAchievedSound()

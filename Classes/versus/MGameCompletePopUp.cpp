@@ -1,6 +1,7 @@
 #include "versus/MGameCompletePopUp.h"
 
 #include "board/TimedModes.h"
+#include "core/host/ShareScreen.h"
 #include "core/ui/Kit.h"
 #include "core/ui/StarBurst.h"
 #include "engine/audio/Audio.h"
@@ -105,7 +106,7 @@ void MGameCompletePopUp::OnButtonPressed(MenuItem& sender)
 void MGameCompletePopUp::OnLeaderboardButtonPressed()
 {
     host().PostAnalyticsEvents("Multiplayer", "Share", me_Language, 0);
-    host().ShareScreenShot(ShareType::Result, me_ScreenshotPath);
+    shareScreenShot(ShareType::Result);
 }
 
 void MGameCompletePopUp::increaseWinsofPlayerandOppo()

@@ -6,6 +6,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 
+#include <filesystem>
+
 namespace engine {
 
 struct Director::Capture {
@@ -94,6 +96,11 @@ void Director::captureScreen(std::string_view name, Node& owner, CaptureHandler 
     m_captures.push_back({files().writablePath(name), stage().watches.add(owner), std::move(done)});
 }
 
+bool Director::captureScreenNow(std::string_view name)
+{
+    return saveScreen(files().writablePath(name));
+}
+
 void Director::openUrl(std::string_view url)
 {
     m_platform.openUrl(url);
@@ -111,14 +118,23 @@ void Director::step()
 
 void Director::write(const Capture& capture)
 {
-    Canvas canvas;
-    stage().scenes.draw(canvas);
-    const bool succeeded = m_platform.saveImage(canvas, capture.path);
+    const bool succeeded = saveScreen(capture.path);
     if (capture.watch->isActive() && capture.done) {
         const CallbackScope scope(*capture.watch->owner);
         capture.done(succeeded, capture.path);
     }
     capture.watch->state = Duty::State::Stopped;
+}
+
+bool Director::saveScreen(const std::string& path)
+{
+    Canvas canvas;
+    stage().scenes.draw(canvas);
+    if (m_platform.saveImage(canvas, path))
+        return true;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
 }
 
 void Director::dropCaptures()

@@ -46,6 +46,9 @@ public:
     using CaptureHandler = std::function<void(bool succeeded, const std::string& path)>;
     /// Writes a later frame as a PNG to `name` in the writable folder. `done` is dropped if `owner` has gone by then.
     void captureScreen(std::string_view name, Node& owner, CaptureHandler done);
+    /// Writes the screen as it stands, at once, as a PNG to `name` in the writable folder. Input comes between steps,
+    /// so this is the frame that the player sees as it arrives. A file that could not be written whole is removed.
+    bool captureScreenNow(std::string_view name);
 
     /// Hands the address to the desktop's opener.
     void openUrl(std::string_view url);
@@ -56,6 +59,7 @@ private:
 
     void step();
     void write(const Capture& capture);
+    bool saveScreen(const std::string& path);
     void dropCaptures();
 
     Platform& m_platform;

@@ -70,6 +70,16 @@ void Label::setCentredOnInk(bool centred)
     layOut();
 }
 
+void Label::setBaselineDrop(std::optional<float> drop)
+{
+    change(m_baselineDrop, drop);
+}
+
+float Label::getBaseline() const
+{
+    return textOrigin().y + m_layout.baseline();
+}
+
 Rect Label::getInkBox() const
 {
     const Rect ink = m_layout.inkBox();
@@ -116,7 +126,7 @@ void Label::layOut()
 bool Label::fitsRoom() const
 {
     const auto fits = [](float length, float room) { return room <= 0 || length <= room; };
-    const Size text = m_centredOnInk ? m_layout.inkBox().size : m_layout.size();
+    const Size text = m_centredOnInk || m_baselineDrop ? m_layout.inkBox().size : m_layout.size();
     return !m_room ||
            (fits(text.width, m_room->width) && fits(text.height, m_room->height) && !m_layout.breaksInsideWord());
 }
@@ -124,6 +134,9 @@ bool Label::fitsRoom() const
 Vec2 Label::textOrigin() const
 {
     const Size content = getContentSize();
+    if (m_baselineDrop)
+        return {content.centre().x - m_layout.inkBox().centre().x,
+                content.centre().y - *m_baselineDrop - m_layout.baseline()};
     if (m_centredOnInk)
         return content.centre() - m_layout.inkBox().centre();
     const Size text = m_layout.size();

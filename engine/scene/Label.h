@@ -30,6 +30,12 @@ public:
     void shrinkToFit(Size room);
     /// Centres and fits the inked part of the text, not its line: for a lone letter on a tile.
     void setCentredOnInk(bool centred);
+    /// Centres the inked part across, and runs the first baseline `drop` below the middle of the content whatever size
+    /// the text shrinks to: the letters of labels with the same drop stand on one line. Fits the inked part, as
+    /// setCentredOnInk() does. None sets the text in its line again.
+    void setBaselineDrop(std::optional<float> drop);
+    /// Where the first baseline runs, in the label's own space.
+    float getBaseline() const;
     /// The inked part of the text, in the label's own space.
     Rect getInkBox() const;
     /// How many characters no font has a glyph for.
@@ -52,6 +58,7 @@ private:
     TextAlign m_align = TextAlign::Centre;
     std::optional<Size> m_room;
     bool m_centredOnInk = false;
+    std::optional<float> m_baselineDrop;
     Color m_shadowColor{0, 0, 0, 0};
     Vec2 m_shadowOffset;
     TextLayout m_layout;

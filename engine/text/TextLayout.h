@@ -29,6 +29,8 @@ public:
     /// As wide as the widest line.
     Size size() const { return m_size; }
     Rect inkBox() const;
+    /// The height of the first line's baseline.
+    float baseline() const { return m_lines.empty() ? 0 : m_lines.front().middle.y; }
     int missingGlyphs() const { return m_missingGlyphs; }
     /// Whether a word was too long for a line.
     bool breaksInsideWord() const { return m_breaksInsideWord; }

@@ -2,9 +2,11 @@
 
 #include "board/AnswerObject.h"
 #include "board/OptionsObject.h"
+#include "core/Split.h"
 #include "engine/base/Random.h"
 
 #include <algorithm>
+#include <map>
 
 namespace quillo {
 namespace {
@@ -192,6 +194,51 @@ TEST_F(TilesTest, NoOrderOfMovesLeavesAWordWithRepeatedLettersUnsolvable)
             reloadBoard();
             ASSERT_TRUE(waitUntilPlayable(*this));
         }
+    }
+}
+
+TEST_F(TilesTest, TheRowsLettersStandOnOneLineInTheMiddleOfTheirTilesInEveryLanguage)
+{
+    // Words with marks above and below their letters; the Odia one stands taller than a letter may.
+    const std::map<std::string_view, std::string> words{
+        {"ENGLISH", "p,l,a,y"},    {"HINDI", "क,बू,त,र"},     {"MARATHI", "आ,पु,ल,की"},     {"KANNADA", "ಮ,ರು,ಭೂ,ಮಿ"},
+        {"TAMIL", "க,ல்,லூ,ரி"},    {"TELUGU", "అ,శా,స్త్రీ,యం"}, {"MALAYALAM", "പെ,ൺ,കു,ട്ടി"}, {"BANGLA", "হা,সি,মু,খ"},
+        {"GUJARATI", "ગુ,જ,રા,તી"}, {"ODIA", "ନୂ,ଆ,ବ,ର୍ଷ"},     {"PUNJABI", "ਗੁ,ਰ,ਮੁ,ਖੀ"},
+    };
+    for (const Language& language : Languages) {
+        SCOPED_TRACE(language.key);
+        const std::string& word = words.at(language.key);
+        replaceAsset(formatText("LevelData/F_%s_1.json", std::string(language.fileName).c_str()),
+                     R"([{}, {"Words": [")" + word + R"("]}])");
+        startCareer([&language] { store().setString(key::Language, language.key); });
+        ASSERT_EQ(solutionOf(*this), split(word, ','));
+        ASSERT_TRUE(solveByTaps(*this));
+        wait(0.25);
+
+        const std::vector<AnswerObject*> slots = findAll<AnswerObject>();
+        const Label& first = *slots.front()->getLetterLabel();
+        // The amber face is a square of side 88 around the letter's middle.
+        const Size unit = slots.front()->getTransformToWorld().apply(Rect{{}, {1, 1}}).size;
+        const Size face{88 * unit.width, 88 * unit.height};
+        const auto baselineOf = [](const Label& label) {
+            return label.getTransformToWorld().apply(Vec2{0, label.getBaseline()}).y;
+        };
+        float low = DesignSize.height;
+        float high = 0;
+        for (const AnswerObject* slot : slots) {
+            const Label& letter = *slot->getLetterLabel();
+            SCOPED_TRACE(letter.getString());
+            const Rect ink = letter.getTransformToWorld().apply(letter.getInkBox());
+            const Rect onFace{screenCentreOf(letter) - Vec2{face.width, face.height} / 2, face};
+            EXPECT_NEAR(baselineOf(letter), baselineOf(first), 0.01);
+            EXPECT_TRUE(onFace.contains(ink.origin) && onFace.contains({ink.right(), ink.top()}));
+            EXPECT_NEAR(ink.centre().x, screenCentreOf(letter).x, 0.5);
+            low = std::min(low, ink.bottom());
+            high = std::max(high, ink.top());
+        }
+        // The word as a whole is centred where a lone letter would be, and is no taller than a letter may be.
+        EXPECT_NEAR((low + high) / 2, screenCentreOf(first).y, 0.5);
+        EXPECT_LE(high - low, (AnswerObject::LetterRoom.height + 1) * unit.height);
     }
 }
 

@@ -12,13 +12,17 @@ protected:
 TEST_F(Results, TheBestScoreReachesTheLanguagesLeaderboardAndSurvivesAKill)
 {
     const Callback inTamil = [] { store().setString(key::Language, "TAMIL"); };
-    startRun(0, inTamil);
+    // The menu's picture at the old balance is on disk.
+    startRun(0, [&] {
+        platform->rendersImages = true;
+        inTamil();
+    });
     solve(2);
     quitToResults();
     EXPECT_EQ(script.count("submitScore 5 10"), 1);
     EXPECT_EQ(script.count("saveDataToCloud"), 1);
     EXPECT_TRUE(resultsShow(translate("NewHighScore")));
-    press("Share_Icon.png");
+    expectShareOfTheScreen("Share_Icon.png");
     EXPECT_EQ(script.count("shareScreenShot 3"), 1);
 
     launchAsRegular(inTamil);

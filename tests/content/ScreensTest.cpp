@@ -251,7 +251,9 @@ TEST_P(ScreensTest, TheCareer)
     wait(1);
 
     ASSERT_TRUE(solveByTaps(*this));
-    wait(2.4);
+    wait(0.25);
+    inspect("career-solved");
+    wait(2.15);
     inspect("shutter");
     inspectWhenOpen(PopUpType::LevelUp, "level-up", 7);
 }

@@ -213,7 +213,11 @@ TEST_F(PopUpManagerTest, TheDrawerOpensWhenDraggedHalfwayAndElseSlidesBack)
     ASSERT_EQ(openPopUp(), PopUpType::SideDrawer);
     EXPECT_EQ(popUps()->getPopUp()->getPosition(), Vec2(320, 512));
 
-    tap(*findLabel(translate("AskHelp")));
+    // The friends are asked about the puzzle, which the drawer covers.
+    popUps()->setVisible(false);
+    const std::string puzzle = pictureOfTheScreen();
+    popUps()->setVisible(true);
+    EXPECT_TRUE(pressToShare(screenCentreOf(*findLabel(translate("AskHelp")))) == puzzle);
     settle();
     EXPECT_EQ(script.count("shareScreenShot 2"), 1);
     EXPECT_EQ(gameState(), eGameState::Playing);

@@ -71,7 +71,7 @@ TEST_F(LevelUpTest, TheOldLevelGivesWayToTheNewAndOnlyNextLeaves)
     pressBack();
     tap(OutsideThePopUp);
 
-    press("Share_Icon.png");
+    expectShareOfTheScreen("Share_Icon.png");
     press("Leaderboard_Icon.png"); // Too soon after the share.
     wait(0.3);
     press("Leaderboard_Icon.png");

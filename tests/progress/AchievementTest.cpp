@@ -31,7 +31,7 @@ protected:
 
 TEST_F(AchievementTest, AnUnlockReachesTheHostOnceAndIsAnnouncedOnTheMenu)
 {
-    launchAsRegular();
+    launchAsRegular([this] { platform->rendersImages = true; });
     open(PopUpType::Credits);
     achievements().post(AchievementEvent::Jackpot, 1);
     achievements().post(AchievementEvent::Jackpot, 1);
@@ -40,7 +40,7 @@ TEST_F(AchievementTest, AnUnlockReachesTheHostOnceAndIsAnnouncedOnTheMenu)
 
     ASSERT_EQ(openPopUp(), PopUpType::Achievement);
     EXPECT_TRUE(shows("Lottery Winner"));
-    press(translate("Share"));
+    expectShareOfTheScreen(translate("Share"));
     EXPECT_EQ(script.count("shareScreenShot 3"), 1);
     pressBack();
     settle();

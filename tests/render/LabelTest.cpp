@@ -66,6 +66,20 @@ TEST_F(LabelTest, TextIsAlignedInItsBoxAndDrawnWhereItsInkBoxSays)
     EXPECT_NEAR(lit.top + lit.bottom, 1024, 2);
 }
 
+TEST_F(LabelTest, LabelsWithOneBaselineDropStandOnOneLineWhateverSizeTheyShrinkTo)
+{
+    Label* marked = scene->addChild(make<Label>("र्द्धूँ", arial(60)), {.at = {300, 512}});
+    Label* shrunk = scene->addChild(make<Label>("HH", arial(60)), {.at = {500, 512}});
+    shrunk->shrinkToFit({20, 0});
+    for (Label* label : {marked, shrunk}) {
+        label->setBaselineDrop(12);
+        EXPECT_NEAR(label->toWorldSpace({0, label->getBaseline()}).y, 500, 0.01);
+        EXPECT_NEAR(label->toWorldSpace(label->getInkBox().centre()).x, label->getPosition().x, 0.01);
+    }
+    EXPECT_LE(shrunk->getInkBox().size.width, 20);
+    EXPECT_NEAR(shrunk->getInkBox().bottom(), shrunk->getBaseline(), 1) << "H stands on the baseline";
+}
+
 TEST_F(LabelTest, ShrinksToFitAndGrowsBack)
 {
     const auto label = make<Label>("A rather long caption", arial(30));

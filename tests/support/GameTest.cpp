@@ -1,10 +1,57 @@
 #include "support/GameTest.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace quillo {
 
 void GameTest::press(std::string_view textOrImage)
 {
     EXPECT_TRUE(tryPress(textOrImage)) << "no button shows \"" << textOrImage << '"';
+}
+
+namespace {
+
+std::string contentOf(const std::string& path)
+{
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+} // namespace
+
+std::optional<std::string> GameTest::pressToShare(Vec2 shareButton)
+{
+    std::optional<std::string> shared;
+    const auto earlier = std::exchange(script.onRequest, [&](const std::string& request) {
+        if (request.starts_with("shareScreenShot") && request.ends_with(me_ScreenshotPath))
+            shared = contentOf(me_ScreenshotPath);
+    });
+    const bool rendered = std::exchange(platform->rendersImages, true);
+    platform->inject({.kind = InputEvent::Kind::TouchBegan, .location = shareButton});
+    platform->inject({.kind = InputEvent::Kind::TouchEnded, .location = shareButton});
+    step();
+    platform->rendersImages = rendered;
+    script.onRequest = earlier;
+    return shared;
+}
+
+void GameTest::expectShareOfTheScreen(std::string_view shareButton)
+{
+    const MenuItem* button = findButton(shareButton);
+    ASSERT_TRUE(button) << "no button shows \"" << shareButton << '"';
+    const std::string seen = pictureOfTheScreen();
+    const std::optional<std::string> shared = pressToShare(screenCentreOf(*button));
+    ASSERT_TRUE(shared) << "the host was not asked to share the screenshot";
+    EXPECT_TRUE(*shared == seen) << "the shared picture is not the screen at the press";
+}
+
+std::string GameTest::pictureOfTheScreen()
+{
+    const std::string path = dataFolder + "/seen.png";
+    EXPECT_TRUE(saveScreenshot(path));
+    return contentOf(path);
 }
 
 void GameTest::open(PopUpType type)

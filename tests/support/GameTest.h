@@ -13,6 +13,13 @@ class GameTest : public testing::Test, public TestGame {
 protected:
     /// Taps the button that carries this text or picture; fails the test if there is none.
     void press(std::string_view textOrImage);
+    /// Taps a share button with a tap that lasts no frame. The picture with which the host is asked to share, if it is
+    /// asked.
+    std::optional<std::string> pressToShare(Vec2 shareButton);
+    /// That, and checks that the picture is the screen as it was at the press.
+    void expectShareOfTheScreen(std::string_view shareButton);
+    /// The screen as a PNG.
+    std::string pictureOfTheScreen();
     /// Has the screen open a pop-up as it would itself, and waits until that has slid in.
     void open(PopUpType type);
     /// Waits out a slide, and the slide-in of any pop-up that follows it.

@@ -291,7 +291,7 @@ TEST_F(MatchTest, ThePotFliesToTheWinnerBeforeTheButtonsWake)
             ASSERT_TRUE(label) << text;
             EXPECT_NEAR(screenCentreOf(*label).x, won ? 240 : 528, 30) << text;
         }
-        press("Share_Icon.png");
+        expectShareOfTheScreen("Share_Icon.png");
         EXPECT_EQ(script.count("shareScreenShot 3"), 1);
         press(image::Close);
         settle();

@@ -1,6 +1,7 @@
 #include "core/popup/PopUpManager.h"
 
 #include "core/Moments.h"
+#include "core/host/ShareScreen.h"
 #include "core/popup/PopUpFactory.h"
 #include "core/popup/PopUpRules.h"
 #include "core/ui/Kit.h"
@@ -224,8 +225,11 @@ void PopUpManager::setPopUpAnimationCompleted()
 void PopUpManager::askForHelp()
 {
     achievements().post(AchievementEvent::AskCount, 1);
+    // The friends are asked about the screen under the drawer.
+    setVisible(false);
+    shareScreenShot(ShareType::AskHelp);
+    setVisible(true);
     PopUpTransitionAnimation(PopUpTransitionType::Out);
-    host().ShareScreenShot(ShareType::AskHelp, me_ScreenshotPath);
 }
 
 bool PopUpManager::IsPromotionAvailable()
