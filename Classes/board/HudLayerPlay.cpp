@@ -102,7 +102,8 @@ void HudLayer::OnSkipLevelButtonPressed()
         offerSkip();
         return;
     }
-    addCoins(-SkipPrice);
+    // What the price buys goes out with it, in one flush.
+    m_levelRose = bankRewards(SkipPrice);
     UpdateCoins();
     OnSkipLevelDone();
 }

@@ -61,7 +61,6 @@ void HudLayer::OnAnswerCompleted()
 
     if (!m_bSkipped)
         earnRewards();
-    countPuzzle();
 
     m_bContinue = true;
     runAction(act::after(1, method(this, &HudLayer::OnAnswerWordAnimationCompleted)));
@@ -85,7 +84,6 @@ void HudLayer::countPuzzle()
 
     const int solvedPuzzle = StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
     stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, static_cast<float>(m_iPuzzleSeconds));
-    store().flush();
 }
 
 void HudLayer::OnAnswerWordAnimationCompleted()
@@ -97,7 +95,9 @@ void HudLayer::OnAnswerWordAnimationCompleted()
 void HudLayer::CheckForLevelUp()
 {
     ProgressTimer& ring = m_pPlayerBadge->getLevelRing();
-    if (bankRewards()) {
+    if (!m_levelRose)
+        m_levelRose = bankRewards();
+    if (*m_levelRose) {
         me_bIsShutter = true;
         achievements().post(AchievementEvent::XpLevel, 1);
         fillRing(ring, 100, [this] { LoadOtherPopUp(result::LevelUp); });
@@ -116,8 +116,9 @@ void HudLayer::CheckForLevelUp()
     host().SaveDataToCloud(stats().getStatsData());
 }
 
-bool HudLayer::bankRewards()
+bool HudLayer::bankRewards(int price)
 {
+    countPuzzle();
     addTo(me_iXPCount, m_iPuzzleXP);
     addTo(me_iTotalPuzzlePlayed, 1);
     const bool levelRises = static_cast<float>(me_iXPCount) >= StatsManager::getLevelThreshold(me_iLevelNumber);
@@ -127,7 +128,7 @@ bool HudLayer::bankRewards()
     }
     store().setInt(key::XPCount, me_iXPCount);
     store().setInt(key::TotalPuzzlePlayed, me_iTotalPuzzlePlayed);
-    addCoins(m_iPuzzleCoins);
+    addCoins(m_iPuzzleCoins - price);
     return levelRises;
 }
 
