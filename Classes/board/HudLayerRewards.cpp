@@ -99,7 +99,6 @@ void HudLayer::CheckForLevelUp()
         m_levelRose = bankRewards();
     if (*m_levelRose) {
         me_bIsShutter = true;
-        achievements().post(AchievementEvent::XpLevel, 1);
         fillRing(ring, 100, [this] { LoadOtherPopUp(result::LevelUp); });
     } else {
         fillRing(ring, StatsManager::getLevelProgressPercentage(), method(this, &HudLayer::LoadNextPuzzle));
@@ -135,6 +134,8 @@ bool HudLayer::bankRewards(int price)
 void HudLayer::reportAchievements() const
 {
     AchievementManager& manager = achievements();
+    if (*m_levelRose)
+        manager.OnAchievementUpdate(AchievementEvent::XpLevel, 1);
     manager.OnAchievementUpdate(AchievementEvent::Puzzle, 1);
     manager.OnAchievementUpdate(AchievementEvent::Time, static_cast<float>(m_iPuzzleSeconds));
     manager.OnAchievementUpdate(AchievementEvent::Coins, m_iPuzzleCoins);
