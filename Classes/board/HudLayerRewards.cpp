@@ -154,8 +154,8 @@ void HudLayer::reportAnalytics() const
 
 void HudLayer::LoadNextPuzzle()
 {
+    // The puzzle's achievement events were saved with their check, when it was banked.
     session().UpdatePatternNumber();
-    achievements().SaveAchievements();
     GameLayer::OnLevelCompleted();
 }
 
