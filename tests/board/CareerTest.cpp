@@ -2,6 +2,7 @@
 
 #include "core/Languages.h"
 #include "menus/MenuScene.h"
+#include "progress/StatsManager.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -100,6 +101,7 @@ TEST_F(CareerTest, AKillAtAnyMomentOfTheEndOfAPuzzleLeavesItUnpaidOrTheNextOnePa
         std::vector<int> values;
         for (const std::string& name : banked)
             values.push_back(store().getInt(name));
+        values.push_back(stats().getStatsObserver()->getLanguageStats("ENGLISH").puzzleCount);
         return values;
     };
     const struct {
