@@ -4,6 +4,7 @@
 #include "board/SoloDisplay.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quillo {
@@ -125,10 +126,12 @@ private:
 
     // HudLayerRewards.cpp
     void earnRewards();
+    /// Marks the puzzle as played, in the store and the statistics, without a flush.
     void countPuzzle();
     void CheckForLevelUp();
-    /// Stores coins, experience and level in one flush. True if the level rose.
-    bool bankRewards();
+    /// Stores that the puzzle was played, with its coins, experience and level and what the player paid for it, in one
+    /// flush. Until then a kill leaves the player on this puzzle, unpaid. True if the level rose.
+    bool bankRewards(int price = 0);
     void reportAchievements() const;
     void reportAnalytics() const;
 
@@ -158,6 +161,7 @@ private:
     int m_iPuzzleCoins = 0;
     bool m_bSkipped = false;
     bool m_bAnswered = false;
+    std::optional<bool> m_levelRose; ///< Once the puzzle is banked: whether the level rose.
     bool m_bContinue = false;
 };
 

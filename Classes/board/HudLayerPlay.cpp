@@ -10,6 +10,7 @@
 #include "core/popup/PopUpManager.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
+#include "progress/StatsManager.h"
 
 namespace quillo {
 
@@ -102,7 +103,9 @@ void HudLayer::OnSkipLevelButtonPressed()
         offerSkip();
         return;
     }
-    addCoins(-SkipPrice);
+    // What the price buys goes out with it, in one flush, and into the statistics document.
+    m_levelRose = bankRewards(SkipPrice);
+    stats().SaveStats();
     UpdateCoins();
     OnSkipLevelDone();
 }

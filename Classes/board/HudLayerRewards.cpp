@@ -61,7 +61,6 @@ void HudLayer::OnAnswerCompleted()
 
     if (!m_bSkipped)
         earnRewards();
-    countPuzzle();
 
     m_bContinue = true;
     runAction(act::after(1, method(this, &HudLayer::OnAnswerWordAnimationCompleted)));
@@ -85,7 +84,6 @@ void HudLayer::countPuzzle()
 
     const int solvedPuzzle = StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
     stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, static_cast<float>(m_iPuzzleSeconds));
-    store().flush();
 }
 
 void HudLayer::OnAnswerWordAnimationCompleted()
@@ -97,9 +95,10 @@ void HudLayer::OnAnswerWordAnimationCompleted()
 void HudLayer::CheckForLevelUp()
 {
     ProgressTimer& ring = m_pPlayerBadge->getLevelRing();
-    if (bankRewards()) {
+    if (!m_levelRose)
+        m_levelRose = bankRewards();
+    if (*m_levelRose) {
         me_bIsShutter = true;
-        achievements().post(AchievementEvent::XpLevel, 1);
         fillRing(ring, 100, [this] { LoadOtherPopUp(result::LevelUp); });
     } else {
         fillRing(ring, StatsManager::getLevelProgressPercentage(), method(this, &HudLayer::LoadNextPuzzle));
@@ -116,8 +115,9 @@ void HudLayer::CheckForLevelUp()
     host().SaveDataToCloud(stats().getStatsData());
 }
 
-bool HudLayer::bankRewards()
+bool HudLayer::bankRewards(int price)
 {
+    countPuzzle();
     addTo(me_iXPCount, m_iPuzzleXP);
     addTo(me_iTotalPuzzlePlayed, 1);
     const bool levelRises = static_cast<float>(me_iXPCount) >= StatsManager::getLevelThreshold(me_iLevelNumber);
@@ -127,13 +127,15 @@ bool HudLayer::bankRewards()
     }
     store().setInt(key::XPCount, me_iXPCount);
     store().setInt(key::TotalPuzzlePlayed, me_iTotalPuzzlePlayed);
-    addCoins(m_iPuzzleCoins);
+    addCoins(m_iPuzzleCoins - price);
     return levelRises;
 }
 
 void HudLayer::reportAchievements() const
 {
     AchievementManager& manager = achievements();
+    if (*m_levelRose)
+        manager.OnAchievementUpdate(AchievementEvent::XpLevel, 1);
     manager.OnAchievementUpdate(AchievementEvent::Puzzle, 1);
     manager.OnAchievementUpdate(AchievementEvent::Time, static_cast<float>(m_iPuzzleSeconds));
     manager.OnAchievementUpdate(AchievementEvent::Coins, m_iPuzzleCoins);
@@ -152,8 +154,8 @@ void HudLayer::reportAnalytics() const
 
 void HudLayer::LoadNextPuzzle()
 {
+    // The puzzle's achievement events were saved with their check, when it was banked.
     session().UpdatePatternNumber();
-    achievements().SaveAchievements();
     GameLayer::OnLevelCompleted();
 }
 

@@ -48,7 +48,10 @@ std::optional<PuzzleEntry> parseJson()
 {
     store().flush();
     return loadFirstUsable([](const Language&) { return getLanguagePuzzleCounts(); },
-                           StatsManager::getPlayedAndUpdateLanguagePuzzleCounts);
+                           [] {
+                               StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
+                               store().flush();
+                           });
 }
 
 int puzzleForQuestion(const Language& language, int question)

@@ -187,7 +187,7 @@ void RushHudLayer::setMxAndMinTime() const
 
 void RushHudLayer::LoadNextPuzzle()
 {
-    achievements().SaveAchievements();
+    // The solve's "Word" has been saved with its post.
     runAction(act::after(0.8, method(this, &RushHudLayer::OnWordCompleted)));
 }
 

@@ -82,6 +82,8 @@ bool AchievementManager::CheckAllAchievementsComplete()
     bool allCompleted = true;
     for (AchievementObserver& achievement : m_vAchievements)
         allCompleted = achievement.IsCompleted() && allCompleted;
+    // This ends every batch of events, so that what they counted outlives a kill.
+    SaveAchievements();
     return allCompleted;
 }
 

@@ -13,10 +13,11 @@ public:
     /// A missing or damaged document gives way to the default; the stored flags prevent a second report.
     AchievementManager();
 
-    /// Passes an AchievementEvent on. Its effect is judged at the next one, or by CheckAllAchievementsComplete().
+    /// Passes an AchievementEvent on. Its effect is judged at the next one, or by CheckAllAchievementsComplete(), which
+    /// every batch of events ends with.
     void OnAchievementUpdate(std::string_view event, int value);
     void OnAchievementUpdate(std::string_view event, float value);
-    /// Unlocks all that are due; true when every achievement is completed.
+    /// Unlocks all that are due, and saves the document; true when every achievement is completed.
     bool CheckAllAchievementsComplete();
     /// One event and then the check.
     void post(std::string_view event, int value);

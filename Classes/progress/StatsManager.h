@@ -34,7 +34,8 @@ public:
         m_observer.UpdateRushLanguageStatsFromSync(record);
     }
 
-    /// Advances and stores the current language's career counter. Gives the puzzle just played, or 1 after a wrap.
+    /// Advances and stores the current language's career counter, for the caller to flush with whatever goes with it.
+    /// Gives the puzzle just played, or 1 after a wrap.
     static int getPlayedAndUpdateLanguagePuzzleCounts();
 
     /// The total experience at which a level is left: 10, 30, 70, 130 and so on.

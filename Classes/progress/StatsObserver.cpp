@@ -132,7 +132,6 @@ void StatsObserver::UpdateLanguagePuzzleCount(std::string_view language, int val
     if (const Language* found = findLanguage(language)) {
         *found->level = value;
         store().setInt(found->levelKey(), value);
-        store().flush();
     }
 }
 

@@ -31,7 +31,7 @@ public:
     /// Overwrites every counter and flag that the document has, and flushes.
     static void restoreCounters(const StatsDocument& document);
 
-    /// Sets and stores the language's career counter.
+    /// Sets and stores the language's career counter. The caller flushes.
     static void UpdateLanguagePuzzleCount(std::string_view language, int value);
 
     /// The records, with the counters and flags as they stand in the store; the globals are brought in line too.

@@ -1,6 +1,11 @@
 #include "BoardTest.h"
 
+#include "core/Languages.h"
 #include "menus/MenuScene.h"
+#include "progress/StatsManager.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace quillo {
 namespace {
@@ -85,6 +90,58 @@ TEST_F(CareerTest, ATapOrTheBackKeyCutsThePauseShortAndPaysOnce)
     }
 }
 
+TEST_F(CareerTest, AKillAtAnyMomentOfTheEndOfAPuzzleLeavesItUnpaidOrTheNextOnePaid)
+{
+    const std::vector<std::string> banked{
+        Languages.front().levelKey(), key::Coins,        key::XPCount, key::PlayerLevel,
+        key::TotalPuzzlePlayed,       key::DeepLinkCount};
+    const auto storedAfterARelaunch = [&] {
+        kill();
+        launchToMenu();
+        std::vector<int> values;
+        for (const std::string& name : banked)
+            values.push_back(store().getInt(name));
+        values.push_back(stats().getStatsObserver()->getLanguageStats("ENGLISH").puzzleCount);
+        return values;
+    };
+    const struct {
+        const char* end;
+        Callback prepare;
+        Callback play;
+    } ends[] = {
+        {"a solve", {}, [this] { ASSERT_TRUE(solveByTaps(*this)); }},
+        {"a level-up", with(key::XPCount, 3), [this] { ASSERT_TRUE(solveByTaps(*this)); }},
+        {"a paid skip", with(key::Coins, 300), [this] { pressSkip(); }},
+    };
+    // After the fourth letter or the press. By the last the next puzzle is being played.
+    const double killMoments[] = {0.3, 0.8, 1.3, 1.6, 2.2, 2.7, 4};
+
+    for (const auto& [end, prepare, play] : ends) {
+        SCOPED_TRACE(end);
+        const auto startAfresh = [&] {
+            kill();
+            std::filesystem::remove_all(dataFolder);
+            std::filesystem::create_directory(dataFolder);
+            startCareer(prepare);
+        };
+        startAfresh();
+        const std::vector<int> unpaid = storedAfterARelaunch();
+        startAfresh();
+        play();
+        waitForNextBoard();
+        const std::vector<int> paid = storedAfterARelaunch();
+        ASSERT_NE(paid, unpaid);
+
+        for (const double moment : killMoments) {
+            SCOPED_TRACE(testing::Message() << "killed " << moment << " s after");
+            startAfresh();
+            play();
+            wait(moment);
+            EXPECT_THAT(storedAfterARelaunch(), testing::AnyOf(unpaid, paid));
+        }
+    }
+}
+
 TEST_F(CareerTest, FreeHintsGoFirstThenCoinsThenTheOffer)
 {
     startCareer([] {
@@ -129,6 +186,7 @@ TEST_F(CareerTest, APaidSkipCannotBeDisturbedAndEarnsNothing)
     startCareer(with(key::Coins, 300));
     tapLetters(*this, {"Y"});
     pressSkip();
+    EXPECT_TRUE(findLabel("200", &hud()));
     pressHint();
     pressSkip();
     tapSlot(0);

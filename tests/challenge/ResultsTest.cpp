@@ -1,5 +1,8 @@
 #include "ChallengeTest.h"
+#include "engine/storage/Files.h"
 #include "menus/MenuLayer.h"
+
+#include <gmock/gmock.h>
 
 namespace quillo {
 namespace {
@@ -88,6 +91,44 @@ TEST_F(Results, AWatchedVideoTriplesTheRunsCoinsOnce)
     EXPECT_FALSE(findButton("X3"));
     press("HomeIcon_Big.png");
     EXPECT_TRUE(waitUntil([this] { return find<MenuLayer>() != nullptr; }));
+}
+
+TEST_F(Results, KeepTheRunsAchievementProgressThroughAKill)
+{
+    // Out of reach, so that only the counts change. The last one's count starts again at the end of every run.
+    const std::pair<std::string, std::string> conditions[] = {
+        {"int_Session_Greater_0_99", ""},
+        {"int_Puzzle_Greater_0_99", ""},
+        {"int_Coins_Greater_0_999", ""},
+        {"int_CCoins_Greater_0_999", ""},
+        {"int_Word_Greater_3_50", "int_Session_Greater_0_1"},
+    };
+    std::string document;
+    for (const auto& [accept, disapprove] : conditions) {
+        document += std::string(document.empty() ? "" : ",") +
+                    R"({"AchievementId":"1","AchievementName":"GOAL","Description":"d",)" +
+                    R"("AcceptanceConditions":[")" + accept + R"("],"DisapproveConditions":[)" +
+                    (disapprove.empty() ? "" : '"' + disapprove + '"') + R"(],"Completed":false})";
+    }
+    const std::string path = dataFolder + "/AchievementData.json";
+    writeFileSafely(path, R"({"Achievements":[)" + document + "]}");
+
+    script.answers["isVideoAdsAvailable"] = true;
+    startRun(0);
+    solve(2);
+    quitToResults();
+    const int runCoins = storedCoins();
+    press("X3");
+    host().OnVideoAdsSuccess();
+    kill();
+
+    launch();
+    const std::string saved = readFile(path).value_or("");
+    for (const std::string& counted : std::vector<std::string>{
+             "int_Session_Greater_1_99", "int_Puzzle_Greater_1_99", formatText("int_Coins_Greater_%d_999", runCoins),
+             formatText("int_CCoins_Greater_%d_999", 2 * runCoins),
+             std::string(R"("int_Word_Greater_0_50"],"DisapproveConditions":["int_Session_Greater_0_1"])")})
+        EXPECT_THAT(saved, testing::HasSubstr(counted));
 }
 
 TEST_F(Results, TakeNoInputAtFirstAndThenReplayStartsAFreshRun)
