@@ -84,7 +84,7 @@ void HudLayer::countPuzzle()
     store().setInt(key::HintsUsed, 0);
 
     const int solvedPuzzle = StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
-    stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, static_cast<float>(m_iPuzzleSeconds));
+    stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, m_secondTicker.getPlayedTime());
     store().flush();
 }
 
@@ -135,7 +135,7 @@ void HudLayer::reportAchievements() const
 {
     AchievementManager& manager = achievements();
     manager.OnAchievementUpdate(AchievementEvent::Puzzle, 1);
-    manager.OnAchievementUpdate(AchievementEvent::Time, static_cast<float>(m_iPuzzleSeconds));
+    manager.OnAchievementUpdate(AchievementEvent::Time, m_secondTicker.getPlayedTime());
     manager.OnAchievementUpdate(AchievementEvent::Coins, m_iPuzzleCoins);
     manager.OnAchievementUpdate(AchievementEvent::Hint, m_iHintsUsed);
     manager.OnAchievementUpdate(AchievementEvent::Language, StatsManager::getDifferentLanguagePlayedCount());

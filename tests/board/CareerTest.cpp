@@ -1,6 +1,7 @@
 #include "BoardTest.h"
 
 #include "menus/MenuScene.h"
+#include "progress/StatsManager.h"
 
 namespace quillo {
 namespace {
@@ -28,6 +29,25 @@ TEST_F(CareerTest, TwoNeatSolvesReachLevelTwoAndARelaunchGoesOnFromThere)
     EXPECT_EQ(me_iCoinCount, 139);
     EXPECT_EQ(me_iLevelEnglish, 3);
     EXPECT_EQ(solutionOf(*this), third);
+}
+
+TEST_F(CareerTest, EachPuzzleRecordsTheTimeThatItWasPlayedEvenUnderASecond)
+{
+    clockPlayIn(GAME_CAREER);
+    startCareer();
+    double played = 0;
+    for (int puzzle = 0; puzzle < 4; ++puzzle) {
+        wait(0.25 * puzzle);
+        ASSERT_TRUE(solveByTaps(*this));
+        played = secondsPlayed();
+        waitForNextBoard();
+    }
+
+    const LanguageStats record = stats().getStatsObserver()->getLanguageStats("ENGLISH");
+    EXPECT_GT(record.times.shortest, 0);
+    EXPECT_LT(record.times.shortest, 1);
+    EXPECT_NEAR(record.times.total, played, 0.05);
+    EXPECT_NEAR(timeToldToAchievements(), played, 0.05);
 }
 
 TEST_F(CareerTest, RewardsDependOnMovesAndHintsAndTheLevelRisesAtItsThreshold)

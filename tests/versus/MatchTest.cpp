@@ -1,5 +1,6 @@
 #include "VersusTest.h"
 #include "board/LifeBarParentLayer.h"
+#include "board/TimedModes.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ProgressTimer.h"
 #include "progress/SessionManager.h"
@@ -75,6 +76,24 @@ TEST_F(MatchTest, FivePointsAheadWinThePot)
         scorePoint();
     }
     expectSettled(true);
+}
+
+TEST_F(MatchTest, TheResultShowsTheTimeThatTheMatchWasPlayed)
+{
+    clockPlayIn(GAME_MULTIPLAYER);
+    startMatch();
+    for (int point = 0; point < 5; ++point) {
+        ASSERT_TRUE(waitUntilPlayable(*this));
+        wait(0.2 * point);
+        scorePoint();
+    }
+    ASSERT_TRUE(waitForResult());
+
+    // Every puzzle took less than a second: in whole seconds the match was not played at all.
+    const double played = secondsPlayed();
+    ASSERT_GT(played, 2);
+    EXPECT_NEAR(session().getPlayedTime(), played, 0.05);
+    EXPECT_TRUE(findLabel(getStringForValue(static_cast<float>(played)), find<MGameCompletePopUp>()));
 }
 
 TEST_F(MatchTest, TheOpponentScoresOnTheSamePuzzleUntilItWins)
