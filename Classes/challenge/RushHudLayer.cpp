@@ -160,6 +160,7 @@ void RushHudLayer::OnAnswerCompleted()
     session().UpdateCollectedItem(COLLECTED_SCORE, runScore() + reward.score);
     session().UpdateCollectedItem(COLLECTED_COINS, reward.coins);
     session().UpdateCollectedItem(COLLECTED_XP, reward.experience);
+    session().countSolvedWord();
     m_clock->addBonus(SolveBonusSeconds);
     store().setFloat(key::GaugeBonus, SolveBonusSeconds / LifeBarParentLayer::SecondsToEmpty);
 

@@ -106,7 +106,7 @@ void RushHudLayer::raiseLevel(Takings& run)
 
 void RushHudLayer::report(const Takings& run) const
 {
-    stats().UpdateRushStats(me_Language, 1, bestScore(), session().getLevelPlayedCount(), run.hints,
+    stats().UpdateRushStats(me_Language, 1, bestScore(), session().getSolvedWordCount(), run.hints,
                             session().getSessionPlayedTime());
     stats().SaveStats();
 
