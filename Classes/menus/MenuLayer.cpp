@@ -44,6 +44,7 @@ void resetSharedState()
     loadProfileName();
     for (const Language& language : Languages)
         *language.level = store().getInt(language.levelKey());
+    noteLanguageLevel();
 }
 
 void promptAfterSession()

@@ -133,6 +133,7 @@ void StatsObserver::UpdateLanguagePuzzleCount(std::string_view language, int val
         *found->level = value;
         store().setInt(found->levelKey(), value);
         store().flush();
+        noteLanguageLevel();
     }
 }
 

@@ -50,6 +50,24 @@ TEST_F(CareerTest, EachPuzzleRecordsTheTimeThatItWasPlayedEvenUnderASecond)
     EXPECT_NEAR(timeToldToAchievements(), played, 0.05);
 }
 
+TEST_F(CareerTest, TheAnalyticsLabelIsTheLanguagesCounterAlsoAfterARelaunch)
+{
+    const auto solvedWithLabel = [this](const std::string& label) {
+        script.requests.clear();
+        EXPECT_TRUE(solveByTaps(*this));
+        waitForNextBoard();
+        for (const char* event : {"LevelsCompleted", "HintsUsed", "TimeUsed"})
+            EXPECT_EQ(script.count(std::string("postAnalyticsEvents ") + event + " ENGLISH " + label), 1) << event;
+    };
+    startCareer(with("LEVEL_ENGLISH", 37));
+    solvedWithLabel("Level_0038");
+    solvedWithLabel("Level_0039");
+
+    startCareer();
+    EXPECT_EQ(me_LanguageLevel, "Level_0039");
+    solvedWithLabel("Level_0040");
+}
+
 TEST_F(CareerTest, RewardsDependOnMovesAndHintsAndTheLevelRisesAtItsThreshold)
 {
     const struct {
