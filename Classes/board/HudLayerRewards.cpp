@@ -83,7 +83,7 @@ void HudLayer::countPuzzle()
     store().setInt(key::HintsUsed, 0);
 
     const int solvedPuzzle = StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
-    stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, static_cast<float>(m_iPuzzleSeconds));
+    stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, m_secondTicker.getPlayedTime());
 }
 
 void HudLayer::OnAnswerWordAnimationCompleted()
@@ -137,7 +137,7 @@ void HudLayer::reportAchievements() const
     if (*m_levelRose)
         manager.OnAchievementUpdate(AchievementEvent::XpLevel, 1);
     manager.OnAchievementUpdate(AchievementEvent::Puzzle, 1);
-    manager.OnAchievementUpdate(AchievementEvent::Time, static_cast<float>(m_iPuzzleSeconds));
+    manager.OnAchievementUpdate(AchievementEvent::Time, m_secondTicker.getPlayedTime());
     manager.OnAchievementUpdate(AchievementEvent::Coins, m_iPuzzleCoins);
     manager.OnAchievementUpdate(AchievementEvent::Hint, m_iHintsUsed);
     manager.OnAchievementUpdate(AchievementEvent::Language, StatsManager::getDifferentLanguagePlayedCount());

@@ -6,13 +6,26 @@
 #include "core/HostRequests.h"
 #include "core/Sounds.h"
 #include "core/StoreKeys.h"
+#include "progress/SessionManager.h"
 
 namespace quillo {
 
+int wholeSeconds(float seconds)
+{
+    constexpr float Rounding = 1e-4;
+    return static_cast<int>(seconds + Rounding);
+}
+
 std::string getStringForValue(float seconds)
 {
-    const int whole = static_cast<int>(seconds);
+    const int whole = wholeSeconds(seconds);
     return formatText("%02d:%02d", whole / 60 % 60, whole % 60);
+}
+
+void recordTimePlayed(float seconds)
+{
+    session().UpdateSessionTime(TimeType::Played, seconds);
+    session().UpdatePlayedTime(seconds);
 }
 
 void PlayTickSound(ClockSoundType type)

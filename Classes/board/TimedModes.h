@@ -21,8 +21,13 @@ private:
     float m_secondsLeft = 0;
 };
 
+/// The whole seconds in a time added up from steps, which may fall a hair short of a second.
+int wholeSeconds(float seconds);
 /// "mm:ss" of the whole seconds; the minutes wrap at 60.
 std::string getStringForValue(float seconds);
+
+/// Adds one puzzle's time of play to its run: to the session's played time and its answer times.
+void recordTimePlayed(float seconds);
 
 enum class ClockSoundType { Normal, Fast };
 

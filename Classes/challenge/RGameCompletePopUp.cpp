@@ -25,7 +25,7 @@ void postAnalytics()
 {
     host().PostAnalyticsScreen("ChallengeGameOver");
     const std::pair<const char*, int> figures[] = {
-        {"WordCompleted", session().getLevelPlayedCount()},
+        {"WordCompleted", session().getSolvedWordCount()},
         {"HintsUsed", session().getCollectedItemCount(COLLECTED_HINTS)},
         {"TimeUsed", static_cast<int>(session().getSessionPlayedTime())},
         {"SessionCompleted", me_iTotalSessionPlayed},

@@ -115,8 +115,6 @@ void RushHudLayer::runClock(float dt)
 
 void RushHudLayer::setTimer()
 {
-    ++m_puzzleSeconds;
-    session().UpdateSessionTime(TimeType::Played, 1);
     m_clock->tick();
 
     const float fill = m_pGameLayer->getLifeBarParentLayer()->getSpritefill();
@@ -162,6 +160,7 @@ void RushHudLayer::OnAnswerCompleted()
     session().UpdateCollectedItem(COLLECTED_SCORE, runScore() + reward.score);
     session().UpdateCollectedItem(COLLECTED_COINS, reward.coins);
     session().UpdateCollectedItem(COLLECTED_XP, reward.experience);
+    session().countSolvedWord();
     m_clock->addBonus(SolveBonusSeconds);
     store().setFloat(key::GaugeBonus, SolveBonusSeconds / LifeBarParentLayer::SecondsToEmpty);
 
@@ -175,13 +174,14 @@ void RushHudLayer::OnAnswerCompleted()
 void RushHudLayer::recordPuzzleTime() const
 {
     setMxAndMinTime();
-    session().UpdatePlayedTime(m_puzzleSeconds);
+    recordTimePlayed(m_secondTicker.getPlayedTime());
 }
 
 void RushHudLayer::setMxAndMinTime() const
 {
-    store().setInt(key::MaxTime, std::max(store().getInt(key::MaxTime), m_puzzleSeconds));
-    store().setInt(key::MinTime, std::min(store().getInt(key::MinTime), m_puzzleSeconds));
+    const int seconds = wholeSeconds(m_secondTicker.getPlayedTime());
+    store().setInt(key::MaxTime, std::max(store().getInt(key::MaxTime), seconds));
+    store().setInt(key::MinTime, std::min(store().getInt(key::MinTime), seconds));
     store().flush();
 }
 

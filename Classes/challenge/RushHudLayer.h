@@ -81,9 +81,8 @@ private:
     RushClock* m_clock = nullptr;
     Label* m_scoreLabel = nullptr;
 
-    SecondTicker m_secondTicker;
-    int m_puzzleSeconds = 0;
-    int m_hintsUsed = 0; ///< On this puzzle.
+    SecondTicker m_secondTicker; ///< Of this puzzle, across a revive.
+    int m_hintsUsed = 0;         ///< On this puzzle.
     bool m_clockRunning = false;
     bool m_backDisabled = false;
     bool m_runEnded = false;

@@ -6,6 +6,7 @@
 #include "core/popup/PopUpManager.h"
 #include "core/ui/Kit.h"
 #include "core/ui/PlayerBadge.h"
+#include "progress/SessionManager.h"
 
 namespace quillo {
 
@@ -24,6 +25,7 @@ void RushHudLayer::OnHintButtonPressed()
 
     if (m_pHintButton->payForHint()) {
         ++m_hintsUsed;
+        session().UpdateCollectedItem(COLLECTED_HINTS, 1);
         UpdateCoins();
         level.onHintPressed();
         return;

@@ -106,7 +106,7 @@ void RushHudLayer::raiseLevel(Takings& run)
 
 void RushHudLayer::report(const Takings& run) const
 {
-    stats().UpdateRushStats(me_Language, 1, bestScore(), session().getLevelPlayedCount(), run.hints,
+    stats().UpdateRushStats(me_Language, 1, bestScore(), session().getSolvedWordCount(), run.hints,
                             session().getSessionPlayedTime());
     stats().SaveStats();
 
@@ -116,7 +116,7 @@ void RushHudLayer::report(const Takings& run) const
         achievements().OnAchievementUpdate(AchievementEvent::Puzzle, 1);
         achievements().OnAchievementUpdate(AchievementEvent::Session, 1);
     }
-    achievements().OnAchievementUpdate(AchievementEvent::Time, static_cast<float>(m_puzzleSeconds));
+    achievements().OnAchievementUpdate(AchievementEvent::Time, session().getSessionPlayedTime());
     achievements().OnAchievementUpdate(AchievementEvent::Coins, run.coins);
     achievements().OnAchievementUpdate(AchievementEvent::Hint, run.hints);
     achievements().OnAchievementUpdate(AchievementEvent::Language, StatsManager::getDifferentLanguagePlayedCount());

@@ -1,5 +1,7 @@
 #include "core/Languages.h"
 
+#include "engine/base/Format.h"
+
 #include <algorithm>
 
 namespace quillo {
@@ -18,6 +20,12 @@ const Language* findLanguage(std::string_view key)
 const Language* currentLanguage()
 {
     return findLanguage(me_Language);
+}
+
+void noteLanguageLevel()
+{
+    if (const Language* language = currentLanguage())
+        me_LanguageLevel = engine::formatText("Level_%04d", *language->level);
 }
 
 bool languageIs(std::initializer_list<std::string_view> keys)

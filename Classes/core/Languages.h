@@ -39,6 +39,10 @@ const Language* findLanguage(std::string_view key);
 /// The language of me_Language, or null.
 const Language* currentLanguage();
 
+/// Sets me_LanguageLevel, the label of the analytics events, from the current language's career counter: "Level_0037"
+/// for 37. The label is left as it is while there is no current language.
+void noteLanguageLevel();
+
 /// Whether the current language is one of these: `languageIs({"TAMIL", "MALAYALAM"}) ? 25 : 30`.
 bool languageIs(std::initializer_list<std::string_view> keys);
 

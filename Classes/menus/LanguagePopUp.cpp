@@ -56,7 +56,7 @@ void LanguagePopUp::OnLanguageButtonPressed(MenuItem& sender)
 
     const Language& language = Languages[sender.getTag() - 1];
     me_Language = language.key;
-    me_LanguageLevel = formatText("Level_%04d", *language.level);
+    noteLanguageLevel();
     store().setBool(key::LanguageChosen, true);
     store().setString(key::Language, me_Language);
     store().setString(key::LanguageLevel, me_LanguageLevel);

@@ -45,6 +45,7 @@ void resetSharedState()
     loadProfileName();
     for (const Language& language : Languages)
         *language.level = store().getInt(language.levelKey());
+    noteLanguageLevel();
 }
 
 void promptAfterSession()

@@ -62,6 +62,10 @@ public:
     int getRandomIndex();
     int getLevelPlayedCount() const { return m_run.levelsPlayed; }
 
+    /// A challenge word has been solved.
+    void countSolvedWord() { ++m_run.words; }
+    int getSolvedWordCount() const { return m_run.words; }
+
     bool IsSessionStart() const { return m_run.started; }
     void setSessionStart(bool started) { m_run.started = started; }
     /// Whether the run's one revive is still to be had.
@@ -99,6 +103,7 @@ private:
         int score = 0;
         int specialLevel = 1;
         int levelsPlayed = 0;
+        int words = 0;
         AnswerTimes answers;
         float currentTime = FullTime;
         float totalTime = FullTime;

@@ -132,6 +132,7 @@ void StatsObserver::UpdateLanguagePuzzleCount(std::string_view language, int val
     if (const Language* found = findLanguage(language)) {
         *found->level = value;
         store().setInt(found->levelKey(), value);
+        noteLanguageLevel();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "versus/AvatarsLayer.h"
 
+#include "core/Globals.h"
 #include "core/Json.h"
 #include "core/Sounds.h"
 #include "engine/audio/Audio.h"
@@ -67,7 +68,7 @@ void AvatarsLayer::scroll()
 {
     for (int i = 0; i < AvatarCount; ++i) {
         const float y = m_avatars[i]->getPosition().y;
-        if (m_phase == Phase::Stopping && std::abs(y - Ring.y) <= StopDistance) {
+        if (m_phase == Phase::Stopping && std::abs(y - Ring.y) <= StopDistance && !isPlayersOwn(i)) {
             stopOpponentByBouncing(i);
             return;
         }
@@ -88,10 +89,16 @@ void AvatarsLayer::stopOpponentByBouncing(int index)
     runAction(act::sequence({act::moveBy(0.5, {0, 10}), act::easeIn(act::moveTo(0.5, rest), 0.2)}));
 }
 
+bool AvatarsLayer::isPlayersOwn(int index)
+{
+    return avatarImage(index + 1) == store().getString(key::AvatarImage);
+}
+
 void AvatarsLayer::setAvatarNumberAndName(int index)
 {
     store().setInt(key::OpponentAvatarNumber, index + 1);
     store().setString(key::OpponentName, getNameOfTheOpponent());
+    store().setInt(key::OpponentLevel, me_iLevelNumber + chance::between(1, 2));
 }
 
 std::string AvatarsLayer::getNameOfTheOpponent()

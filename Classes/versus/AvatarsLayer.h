@@ -9,7 +9,8 @@ namespace quillo {
 class PlayerMatchLayer;
 
 /// The reel of avatars. It scrolls for a random number of frames and reports to its window; if there is an opponent, it
-/// then stops on the next avatar that passes and stores that avatar and a name.
+/// then stops on the next avatar that passes, other than the player's own, and stores that avatar, a name and a level:
+/// the opponent of the whole match.
 class AvatarsLayer final : public Node {
 public:
     explicit AvatarsLayer(PlayerMatchLayer* window);
@@ -30,6 +31,7 @@ private:
     void PlayerMatched();
     void scroll();
     void stopOpponentByBouncing(int index);
+    static bool isPlayersOwn(int index);
     static void setAvatarNumberAndName(int index);
 
     PlayerMatchLayer* m_pWindow = nullptr;

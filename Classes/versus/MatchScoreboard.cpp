@@ -3,7 +3,6 @@
 #include "core/ui/CoinFlyUp.h"
 #include "core/ui/Kit.h"
 #include "core/ui/PlayerBadge.h"
-#include "engine/base/Random.h"
 #include "engine/scene/ProgressTimer.h"
 
 namespace quillo {
@@ -29,8 +28,7 @@ MatchScoreboard::MatchScoreboard()
 {
     addBars();
     addPanel(Side::Player, store().getString(key::AvatarImage), me_ProfileName, me_iLevelNumber);
-    addPanel(Side::Opponent, opponentAvatarImage(), store().getString(key::OpponentName),
-             me_iLevelNumber + chance::between(1, 2));
+    addPanel(Side::Opponent, opponentAvatarImage(), store().getString(key::OpponentName), opponentLevel());
 }
 
 void MatchScoreboard::addBars()

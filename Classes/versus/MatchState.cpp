@@ -1,6 +1,7 @@
 #include "versus/MatchState.h"
 
 #include "core/Counting.h"
+#include "core/Globals.h"
 #include "core/Prelude.h"
 
 namespace quillo {
@@ -35,6 +36,13 @@ std::string avatarImage(int number)
 std::string opponentAvatarImage()
 {
     return avatarImage(store().getInt(key::OpponentAvatarNumber));
+}
+
+int opponentLevel()
+{
+    // Only an opponent found before the level was kept has none.
+    const int level = store().getInt(key::OpponentLevel);
+    return level > 0 ? level : me_iLevelNumber + 1;
 }
 
 } // namespace quillo

@@ -13,6 +13,7 @@ namespace key {
 inline constexpr const char* WinAmount = "WinAmount"; ///< The pot.
 inline constexpr const char* OpponentName = "OpponentName";
 inline constexpr const char* OpponentAvatarNumber = "OpponentAvatarNumber";
+inline constexpr const char* OpponentLevel = "OpponentLevel"; ///< Drawn with the avatar, one or two above the player's.
 } // namespace key
 
 enum class Side { Player, Opponent };
@@ -33,5 +34,7 @@ int countUp(std::string_view key);
 /// The picture of avatar 1 to 12.
 std::string avatarImage(int number);
 std::string opponentAvatarImage();
+/// The level that the opponent was found with.
+int opponentLevel();
 
 } // namespace quillo

@@ -66,7 +66,6 @@ void MultiplayerHud::OnUpdateFrame(float dt)
     m_pGameLayer->getLifeBarParentLayer()->Lifeupdate(dt);
     if (m_ticker.advance(dt)) {
         --m_iCountdown;
-        session().UpdatePlayedTime(1);
         m_pOpponent->reduceAITime();
         UpdateTimer();
     }
@@ -84,7 +83,6 @@ void MultiplayerHud::UpdateTimer()
         PlayTickSound(ClockSoundType::Fast);
     if (fill <= 0)
         timeOut();
-    session().UpdateSessionTime(TimeType::Played, 1);
 }
 
 void MultiplayerHud::timeOut()
@@ -191,8 +189,16 @@ void MultiplayerHud::opponentAnsweredAndWon()
 
 void MultiplayerHud::SessionCompleted()
 {
-    if (!m_bMatchOver)
-        GameLayer::ReloadNewPuzzleMultiPlayer();
+    if (m_bMatchOver)
+        return;
+    recordPuzzleTime();
+    GameLayer::ReloadNewPuzzleMultiPlayer();
+}
+
+void MultiplayerHud::recordPuzzleTime()
+{
+    if (!std::exchange(m_bTimeRecorded, true))
+        recordTimePlayed(m_ticker.getPlayedTime());
 }
 
 void MultiplayerHud::setTotalWinsOfThePlayer()
@@ -242,6 +248,7 @@ void MultiplayerHud::AddGamecompletePopup(bool won)
 {
     if (std::exchange(m_bMatchOver, true))
         return;
+    recordPuzzleTime();
     stopAllActions();
     setGameState(eGameState::Answered);
     setTontButtonsEnable(false);

@@ -87,6 +87,8 @@ private:
     void playerAnswerdAndWon();
     void opponentAnsweredAndWon();
     void SessionCompleted();
+    /// Adds this puzzle's time of play to the match's, once.
+    void recordPuzzleTime();
 
     void popupcallBack();
     void UnLoadPopUp();
@@ -107,6 +109,7 @@ private:
     bool m_bStarted = false;
     bool m_bTauntListOpen = false;
     bool m_bMatchOver = false;
+    bool m_bTimeRecorded = false;
 };
 
 } // namespace quillo

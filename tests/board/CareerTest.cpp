@@ -35,6 +35,43 @@ TEST_F(CareerTest, TwoNeatSolvesReachLevelTwoAndARelaunchGoesOnFromThere)
     EXPECT_EQ(solutionOf(*this), third);
 }
 
+TEST_F(CareerTest, EachPuzzleRecordsTheTimeThatItWasPlayedEvenUnderASecond)
+{
+    clockPlayIn(GAME_CAREER);
+    startCareer();
+    double played = 0;
+    for (int puzzle = 0; puzzle < 4; ++puzzle) {
+        wait(0.25 * puzzle);
+        ASSERT_TRUE(solveByTaps(*this));
+        played = secondsPlayed();
+        waitForNextBoard();
+    }
+
+    const LanguageStats record = stats().getStatsObserver()->getLanguageStats("ENGLISH");
+    EXPECT_GT(record.times.shortest, 0);
+    EXPECT_LT(record.times.shortest, 1);
+    EXPECT_NEAR(record.times.total, played, 0.05);
+    EXPECT_NEAR(timeToldToAchievements(), played, 0.05);
+}
+
+TEST_F(CareerTest, TheAnalyticsLabelIsTheLanguagesCounterAlsoAfterARelaunch)
+{
+    const auto solvedWithLabel = [this](const std::string& label) {
+        script.requests.clear();
+        EXPECT_TRUE(solveByTaps(*this));
+        waitForNextBoard();
+        for (const char* event : {"LevelsCompleted", "HintsUsed", "TimeUsed"})
+            EXPECT_EQ(script.count(std::string("postAnalyticsEvents ") + event + " ENGLISH " + label), 1) << event;
+    };
+    startCareer(with("LEVEL_ENGLISH", 37));
+    solvedWithLabel("Level_0038");
+    solvedWithLabel("Level_0039");
+
+    startCareer();
+    EXPECT_EQ(me_LanguageLevel, "Level_0039");
+    solvedWithLabel("Level_0040");
+}
+
 TEST_F(CareerTest, RewardsDependOnMovesAndHintsAndTheLevelRisesAtItsThreshold)
 {
     const struct {

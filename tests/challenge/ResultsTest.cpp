@@ -1,6 +1,8 @@
 #include "ChallengeTest.h"
+#include "board/TimedModes.h"
 #include "engine/storage/Files.h"
 #include "menus/MenuLayer.h"
+#include "progress/StatsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,25 @@ TEST_F(Results, ShowTheTimesOfTheRun)
     EXPECT_TRUE(resultsShow("00:08"));
     EXPECT_TRUE(resultsShow(": 00:02"));
     EXPECT_TRUE(resultsShow(": 00:06"));
+}
+
+TEST_F(Results, ARunOfQuickSolvesIsTheTimeThatItWasPlayedOnScreenInTheRecordAndToTheAchievements)
+{
+    clockPlayIn(GAME_RUSH);
+    startRun(0);
+    for (int puzzle = 0; puzzle < 30; ++puzzle) {
+        wait(0.2 * (puzzle % 4));
+        solve();
+    }
+    quitToResults();
+
+    // Each of these puzzles took less than a second; counted in whole seconds, the run came to about nothing.
+    const double played = secondsPlayed();
+    ASSERT_GT(played, 12);
+    EXPECT_TRUE(resultsShow(getStringForValue(static_cast<float>(played))));
+    const RushLanguageStats record = stats().getStatsObserver()->getRushLanguageStats("ENGLISH");
+    EXPECT_NEAR(record.times.total, played, 0.05);
+    EXPECT_NEAR(timeToldToAchievements(), played, 0.05);
 }
 
 TEST_F(Results, AWatchedVideoTriplesTheRunsCoinsOnce)

@@ -57,6 +57,37 @@ TEST_F(ChallengeRun, AWrongAnswerOrASecondHintCostsThePerfectBonus)
     EXPECT_EQ(score(), 3 + 5 + 3);
 }
 
+TEST_F(ChallengeRun, TheLanguagesRecordCountsTheWordsAndHintsOfEveryRun)
+{
+    const auto hint = [this] {
+        press("HintIcon.png");
+        wait(0.5);
+    };
+    startRun(500, [] { store().setInt(key::FreeHintCount, 1); });
+    hint();
+    solve();
+    hint();
+    hint();
+    solve(2);
+    quitToResults();
+    RushLanguageStats record = stats().getStatsObserver()->getRushLanguageStats("ENGLISH");
+    EXPECT_EQ(record.wordCount, 3);
+    EXPECT_EQ(record.hintsUsed, 3);
+    EXPECT_EQ(script.count("postAnalyticsEvents Challenge WordCompleted ENGLISH 3"), 1);
+    EXPECT_EQ(script.count("postAnalyticsEvents Challenge HintsUsed ENGLISH 3"), 1);
+
+    wait(0.5);
+    press("Repeat_CW.png");
+    ASSERT_TRUE(waitUntilPlayable(*this));
+    solve();
+    hint();
+    quitToResults();
+    record = stats().getStatsObserver()->getRushLanguageStats("ENGLISH");
+    EXPECT_EQ(record.sessionCount, 2);
+    EXPECT_EQ(record.wordCount, 4);
+    EXPECT_EQ(record.hintsUsed, 4);
+}
+
 TEST_F(ChallengeRun, AHintThatCannotBePaidHoldsTheClockUntilTheOfferCloses)
 {
     startRun(49);

@@ -1,5 +1,9 @@
 #include "support/GameTest.h"
 
+#include "core/GameManager.h"
+#include "progress/AchievementManager.h"
+#include "progress/AchievementObserver.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -74,6 +78,23 @@ void GameTest::waitUntilShown(const PopUp& popUp)
 PopUpType GameTest::openPopUp() const
 {
     return popUps() ? popUps()->getPopUpType() : PopUpType::None;
+}
+
+void GameTest::clockPlayIn(eGameMode mode)
+{
+    m_playSteps = 0;
+    afterEachStep = [this, mode] {
+        if (me_eGameMode == mode && gameState() == eGameState::Playing)
+            ++m_playSteps;
+    };
+}
+
+float GameTest::timeToldToAchievements()
+{
+    constexpr std::string_view Condition = "float_Time_Greater_";
+    const std::string document = AchievementObserver::writeDocument(achievements().GetAchievements());
+    const std::size_t at = document.find(Condition);
+    return at == std::string::npos ? -1 : std::stof(document.substr(at + Condition.size()));
 }
 
 int GameTest::storedCoins()

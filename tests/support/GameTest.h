@@ -29,6 +29,15 @@ protected:
     /// The type of the pop-up that is up, or None.
     PopUpType openPopUp() const;
     static int storedCoins();
+
+    /// From here on, counts the steps in which a board of this mode is in play: the time that the player has played.
+    void clockPlayIn(eGameMode mode);
+    double secondsPlayed() const { return static_cast<double>(m_playSteps) / StepsPerSecond; }
+    /// The seconds that the achievements have been told of, as their first condition on the time counts them.
+    static float timeToldToAchievements();
+
+private:
+    int m_playSteps = 0;
 };
 
 } // namespace quillo

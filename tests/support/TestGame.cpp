@@ -116,8 +116,11 @@ void TestGame::enterForeground()
 
 void TestGame::step(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         runtime->step();
+        if (afterEachStep)
+            afterEachStep();
+    }
 }
 
 void TestGame::wait(double seconds)

@@ -48,6 +48,8 @@ public:
     // Time. Steps do not move the calendar clock.
 
     void step(int count = 1);
+    /// Called after each step, wherever it is taken: by a wait, a tap or a wait for a condition.
+    Callback afterEachStep;
     void wait(double seconds);
     /// Steps until the condition holds. False if it did not within that much play time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 30);

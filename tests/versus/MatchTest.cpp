@@ -1,11 +1,13 @@
 #include "VersusTest.h"
 #include "board/LifeBarParentLayer.h"
+#include "board/TimedModes.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ProgressTimer.h"
 #include "progress/SessionManager.h"
 #include "support/Playing.h"
 #include "versus/MGameCompletePopUp.h"
 #include "versus/MatchScoreboard.h"
+#include "versus/MatchState.h"
 #include "versus/MultiplayerHud.h"
 #include "versus/Tonts.h"
 
@@ -75,6 +77,59 @@ TEST_F(MatchTest, FivePointsAheadWinThePot)
         scorePoint();
     }
     expectSettled(true);
+}
+
+TEST_F(MatchTest, TheResultShowsTheTimeThatTheMatchWasPlayed)
+{
+    clockPlayIn(GAME_MULTIPLAYER);
+    startMatch();
+    for (int point = 0; point < 5; ++point) {
+        ASSERT_TRUE(waitUntilPlayable(*this));
+        wait(0.2 * point);
+        scorePoint();
+    }
+    ASSERT_TRUE(waitForResult());
+
+    // Every puzzle took less than a second: in whole seconds the match was not played at all.
+    const double played = secondsPlayed();
+    ASSERT_GT(played, 2);
+    EXPECT_NEAR(session().getPlayedTime(), played, 0.05);
+    EXPECT_TRUE(findLabel(getStringForValue(static_cast<float>(played)), find<MGameCompletePopUp>()));
+}
+
+TEST_F(MatchTest, TheOpponentKeepsItsLevelForTheMatchAndNeverWearsThePlayersAvatar)
+{
+    // What the scoreboard's right-hand panel shows: the opponent's avatar and level.
+    const auto opponentShown = [this] {
+        for (Sprite* plate : findAll<Sprite>(find<MatchScoreboard>())) {
+            if (plate->getImage() == image::AvatarPlate && screenCentreOf(*plate).x > DesignCentre.x)
+                return findAll<Sprite>(plate).at(1)->getImage() + " " + find<Label>(plate)->getString();
+        }
+        return std::string();
+    };
+    const auto playMatch = [&](int seed, int playerAvatar) {
+        launchWith();
+        store().setString(key::AvatarImage, avatarImage(playerAvatar));
+        chance::seed(seed);
+        startMatch();
+        const std::string opponent = opponentShown();
+        const int level = store().getInt(key::OpponentLevel);
+        EXPECT_NE(store().getInt(key::OpponentAvatarNumber), playerAvatar);
+        EXPECT_EQ(opponent, opponentAvatarImage() + " " + std::to_string(level));
+        EXPECT_TRUE(level == me_iLevelNumber + 1 || level == me_iLevelNumber + 2) << level;
+        for (int point = 0; point < 4; ++point) {
+            scorePoint();
+            EXPECT_EQ(opponentShown(), opponent);
+        }
+        return store().getInt(key::OpponentAvatarNumber);
+    };
+
+    // Each seed's opponent is found again by a player who wears its avatar, and must then look elsewhere.
+    for (const int seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        const int opponent = playMatch(seed, 1);
+        playMatch(seed, opponent);
+    }
 }
 
 TEST_F(MatchTest, TheOpponentScoresOnTheSamePuzzleUntilItWins)
