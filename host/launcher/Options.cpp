@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -7,7 +10,6 @@ namespace launcher {
 
 namespace {
 
-constexpr int SmallestSide = 120;
 constexpr int LargestSide = 8192;
 
 template <class Number>
@@ -20,17 +22,24 @@ std::optional<Number> parseNumber(std::string_view text)
     return number;
 }
 
+// The game keeps its shape in a window of any other and is centred, so only the size matters.
 void readSize(std::string_view value, Options& options)
 {
+    using engine::SmallestWindowHeight;
+    using engine::SmallestWindowWidth;
+    const std::string smallest = std::to_string(SmallestWindowWidth) + "x" + std::to_string(SmallestWindowHeight);
     const std::size_t cross = value.find('x');
     if (cross != std::string_view::npos) {
         options.width = parseNumber<int>(value.substr(0, cross)).value_or(0);
         options.height = parseNumber<int>(value.substr(cross + 1)).value_or(0);
     }
-    if (cross == std::string_view::npos || options.width < SmallestSide || options.height <= options.width ||
-        options.height > LargestSide)
-        options.problem = "--size needs a portrait size such as 600x800, with sides from " +
-                          std::to_string(SmallestSide) + " to " + std::to_string(LargestSide);
+    if (cross == std::string_view::npos || options.width <= 0 || options.height <= 0 ||
+        std::max(options.width, options.height) > LargestSide)
+        options.problem = "--size needs a size such as 600x800, from " + smallest + " to " +
+                          std::to_string(LargestSide) + "x" + std::to_string(LargestSide);
+    else if (options.width < SmallestWindowWidth || options.height < SmallestWindowHeight)
+        options.problem =
+            "--size " + std::string(value) + " is too small to read; the window needs at least " + smallest;
 }
 
 void readSeed(std::string_view value, Options& options)

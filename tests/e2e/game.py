@@ -99,8 +99,8 @@ class GameTest(unittest.TestCase):
         self.launcher = BUILD / "quillo"
         self.environment = {"HOME": str(self.home), "PATH": os.environ["PATH"], "SDL_AUDIODRIVER": "dummy"}
 
-    def open_display(self):
-        self.display = Display()
+    def open_display(self, *size):
+        self.display = Display(*size)
         self.addCleanup(self.display.close)
         self.environment["DISPLAY"] = self.display.name
 
