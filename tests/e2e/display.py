@@ -48,6 +48,11 @@ class Display:
         """At a pixel of the game's window, counted from its top left corner."""
         self._xdotool("mousemove", "--window", self._window(), x, y, "click", 1)
 
+    def answer_box(self, title, key):
+        """Waits for a window of that title, such as a message box, and presses a key in it."""
+        box = self._xdotool("search", "--sync", "--name", title).split()[0]
+        self._xdotool("windowfocus", "--sync", box, "key", key)
+
     def press(self, key):
         self._xdotool("windowfocus", self._window(), "key", key)
 
