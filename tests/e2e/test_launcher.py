@@ -110,6 +110,10 @@ class LauncherTest(GameTest):
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         for part in ("applications/quillo.desktop", "icons/hicolor/scalable/apps/quillo.svg", "man/man6/quillo.6"):
             self.assertTrue((prefix / "share" / part).is_file(), part)
+        # The icon is whole without the pictures whose parts it uses.
+        icon = (prefix / "share/icons/hicolor/scalable/apps/quillo.svg").read_text()
+        self.assertNotRegex(icon, r'href="[^#]')
+        self.assertIn('id="ornaments-sparkle"', icon)
 
         self.launcher = prefix / "bin/quillo"
         self.environment["XDG_DATA_HOME"] = str(prefix / "data")
