@@ -95,7 +95,7 @@ const char* helpText()
     return R"(Usage: quillo [OPTION]...
 Make four-letter words, in English and ten Indian languages.
 
-  --size WxH       open the window at this portrait size, such as 600x800
+  --size WxH       open the window at this size, at least 300x400
   --offline        play as if there were no connection
   --seed N         make every shuffle and draw repeatable
   --host-log FILE  append the game's requests and their answers to FILE
@@ -104,7 +104,17 @@ Make four-letter words, in English and ten Indian languages.
   --help           print this help and exit
 
 Click or drag across the letters to spell a word. Escape goes back.
+The game keeps its shape in a window of any size, centred.
+
 Your progress is kept in $XDG_DATA_HOME/quillo (~/.local/share/quillo).
+One game at a time can use that folder; another one says so and ends.
+Files there that you may not write, such as those of a run under sudo, are
+named with the command that gives them back; the game plays from them, and
+says so when it cannot save your progress.
+
+Closing the window, SIGINT, SIGTERM and SIGHUP save the game and end it.
+A game that cannot start says why in one line, and also in a message box when
+there is a display. The exit status is 1 then, and 2 for a bad option.
 )";
 }
 

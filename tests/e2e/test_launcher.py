@@ -22,7 +22,10 @@ class LauncherTest(GameTest):
         self.assertRegex(result.stderr, rf"\Aquillo: .*{reason}.*\n\Z")
 
     def test_help_and_version_need_no_display_and_touch_nothing(self):
-        for option, answer in (("--help", "--host-log FILE"), ("--version", r"\AQuillo \d+\.\d+\.\d+\n\Z")):
+        for option, answer in (
+            ("--help", r"--host-log FILE(.|\n)*\.local/share/quillo(.|\n)*another one says so(.|\n)*SIGHUP save"),
+            ("--version", r"\AQuillo \d+\.\d+\.\d+\n\Z"),
+        ):
             result = self.launch(option)
             self.assertEqual((result.returncode, result.stderr), (0, ""))
             self.assertRegex(result.stdout, answer)
