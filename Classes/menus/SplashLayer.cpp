@@ -12,6 +12,8 @@
 #include "progress/AchievementManager.h"
 #include "progress/StatsManager.h"
 
+#include <utility>
+
 namespace quillo {
 
 namespace {
@@ -98,6 +100,10 @@ void SplashLayer::LoadGameAssets()
     loadSettings();
     preloadSounds();
     store().setFloat(key::MessageFont, 65);
+
+    static bool toldOfStore = false;
+    if (!store().canSave() && !std::exchange(toldOfStore, true))
+        host().ShowToastMessage(translate("ProgressNotSaved"));
 }
 
 bool SplashLayer::IsDayChange()

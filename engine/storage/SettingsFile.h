@@ -17,6 +17,8 @@ public:
     /// Opens the file and reads all of it. A damaged one is moved aside. One that cannot be opened for writing is
     /// reported, and read if it can be; nothing is written to it after that.
     StoredValues load();
+    /// False once a file that cannot be opened for writing has been read.
+    bool isWritable() const { return m_database != nullptr; }
     /// Writes all of the values or none, without waiting for the disk.
     bool commit(const StoredValues& values);
     /// Waits until everything committed is on the disk.

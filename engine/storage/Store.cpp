@@ -11,6 +11,11 @@ Store::Store(std::string path) : m_file(std::make_unique<SettingsFile>(std::move
 
 Store::~Store() = default;
 
+bool Store::canSave() const
+{
+    return m_file->isWritable();
+}
+
 template <class Number>
 Number Store::getNumber(std::string_view key) const
 {

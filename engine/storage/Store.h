@@ -36,6 +36,8 @@ public:
     void flush();
     /// Flushes and waits for the disk, so that everything survives a power cut too.
     void sync();
+    /// False for a file that could not be opened for writing, such as one of another user: nothing set is saved.
+    bool canSave() const;
 
 private:
     void set(std::string_view key, StoredValue value);

@@ -26,7 +26,7 @@ constexpr const char* JvmFlags[] = {
     "-XX:+UnlockDiagnosticVMOptions",
     "-XX:ArchiveRelocationMode=0", // Maps the JDK's class archive as it is; moving it takes a sixth of the JVM's start.
     "-Xss8m",                      // The whole game, graphics driver included, runs on a Java thread.
-    "-Xrs",                        // Leaves SIGINT and SIGTERM to the engine, which saves before it ends.
+    "-Xrs",                        // Leaves SIGINT, SIGTERM and SIGHUP to the engine, which saves before it ends.
     "--enable-native-access=ALL-UNNAMED",
 };
 

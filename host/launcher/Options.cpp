@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -7,7 +10,6 @@ namespace launcher {
 
 namespace {
 
-constexpr int SmallestSide = 120;
 constexpr int LargestSide = 8192;
 
 template <class Number>
@@ -20,17 +22,24 @@ std::optional<Number> parseNumber(std::string_view text)
     return number;
 }
 
+// The game keeps its shape in a window of any other and is centred, so only the size matters.
 void readSize(std::string_view value, Options& options)
 {
+    using engine::SmallestWindowHeight;
+    using engine::SmallestWindowWidth;
+    const std::string smallest = std::to_string(SmallestWindowWidth) + "x" + std::to_string(SmallestWindowHeight);
     const std::size_t cross = value.find('x');
     if (cross != std::string_view::npos) {
         options.width = parseNumber<int>(value.substr(0, cross)).value_or(0);
         options.height = parseNumber<int>(value.substr(cross + 1)).value_or(0);
     }
-    if (cross == std::string_view::npos || options.width < SmallestSide || options.height <= options.width ||
-        options.height > LargestSide)
-        options.problem = "--size needs a portrait size such as 600x800, with sides from " +
-                          std::to_string(SmallestSide) + " to " + std::to_string(LargestSide);
+    if (cross == std::string_view::npos || options.width <= 0 || options.height <= 0 ||
+        std::max(options.width, options.height) > LargestSide)
+        options.problem = "--size needs a size such as 600x800, from " + smallest + " to " +
+                          std::to_string(LargestSide) + "x" + std::to_string(LargestSide);
+    else if (options.width < SmallestWindowWidth || options.height < SmallestWindowHeight)
+        options.problem =
+            "--size " + std::string(value) + " is too small to read; the window needs at least " + smallest;
 }
 
 void readSeed(std::string_view value, Options& options)
@@ -86,7 +95,7 @@ const char* helpText()
     return R"(Usage: quillo [OPTION]...
 Make four-letter words, in English and ten Indian languages.
 
-  --size WxH       open the window at this portrait size, such as 600x800
+  --size WxH       open the window at this size, at least 300x400
   --offline        play as if there were no connection
   --seed N         make every shuffle and draw repeatable
   --host-log FILE  append the game's requests and their answers to FILE
@@ -95,7 +104,17 @@ Make four-letter words, in English and ten Indian languages.
   --help           print this help and exit
 
 Click or drag across the letters to spell a word. Escape goes back.
+The game keeps its shape in a window of any size, centred.
+
 Your progress is kept in $XDG_DATA_HOME/quillo (~/.local/share/quillo).
+One game at a time can use that folder; another one says so and ends.
+Files there that you may not write, such as those of a run under sudo, are
+named with the command that gives them back; the game plays from them, and
+says so when it cannot save your progress.
+
+Closing the window, SIGINT, SIGTERM and SIGHUP save the game and end it.
+A game that cannot start says why in one line, and also in a message box when
+there is a display. The exit status is 1 then, and 2 for a bad option.
 )";
 }
 

@@ -2,6 +2,7 @@
 #include "Java.h"
 #include "Options.h"
 #include "engine/base/Log.h"
+#include "engine/platform/sdl/FailureBox.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,7 +51,12 @@ int main(int argc, char** argv)
     switch (options.command) {
     case Options::Command::ShowHelp: std::fputs(helpText(), stdout); return EXIT_SUCCESS;
     case Options::Command::ShowVersion: std::puts("Quillo " QUILLO_VERSION); return EXIT_SUCCESS;
-    case Options::Command::Play: play(options); break;
+    case Options::Command::Play: {
+        const engine::FailureNotes failure;
+        play(options);
+        failure.show();
+        break;
+    }
     }
     return EXIT_FAILURE;
 }

@@ -23,9 +23,9 @@ class ClientMessage(ctypes.Structure):
 
 
 class Display:
-    def __init__(self):
+    def __init__(self, size=(WIDTH, HEIGHT)):
         self._server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "{}x{}x24".format(*size), "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL,
             text=True,
@@ -43,6 +43,15 @@ class Display:
     def drag(self, points):
         first, *rest = (["mousemove", x, HEIGHT - y] for x, y in points)
         self._xdotool(*first, "mousedown", 1, *(word for move in rest for word in move), "mouseup", 1)
+
+    def click_in_window(self, x, y):
+        """At a pixel of the game's window, counted from its top left corner."""
+        self._xdotool("mousemove", "--window", self._window(), x, y, "click", 1)
+
+    def answer_box(self, title, key):
+        """Waits for a window of that title, such as a message box, and presses a key in it."""
+        box = self._xdotool("search", "--sync", "--name", title).split()[0]
+        self._xdotool("windowfocus", "--sync", box, "key", key)
 
     def press(self, key):
         self._xdotool("windowfocus", self._window(), "key", key)

@@ -3,6 +3,7 @@
 import contextlib
 import json
 import os
+import pwd
 import sqlite3
 import subprocess
 import tempfile
@@ -98,16 +99,39 @@ class GameTest(unittest.TestCase):
         self.data = self.home / ".local/share/quillo"
         self.launcher = BUILD / "quillo"
         self.environment = {"HOME": str(self.home), "PATH": os.environ["PATH"], "SDL_AUDIODRIVER": "dummy"}
+        # Words that come before the launcher's, such as those that run it as another user.
+        self.runner = []
 
-    def open_display(self):
-        self.display = Display()
+    def open_display(self, *size):
+        self.display = Display(*size)
         self.addCleanup(self.display.close)
         self.environment["DISPLAY"] = self.display.name
 
     def start(self, *options):
-        game = Game([self.launcher, *options], self.environment, Path(tempfile.mkdtemp(dir=self.home)))
+        folder = Path(tempfile.mkdtemp(dir=self.home))
+        self.give_to_player(folder, folder / "log")
+        game = Game([*self.runner, self.launcher, *options], self.environment, folder)
         self.addCleanup(game.kill)
         return game
+
+    def play_as_another_user(self):
+        """Root may write anything, so it plays as nobody: the files that root leaves are then another user's."""
+        if os.geteuid() != 0:
+            return False
+        self.player = pwd.getpwnam("nobody")
+        self.runner = ["setpriv", f"--reuid={self.player.pw_uid}", f"--regid={self.player.pw_gid}", "--clear-groups",
+                       "--"]
+        self.data.mkdir(parents=True, exist_ok=True)
+        self.give_to_player(*(self.home / folder for folder in self.data.relative_to(self.home).parents), self.data)
+        return True
+
+    def give_to_player(self, *paths):
+        """Makes files, and folders, the player's."""
+        for path in paths:
+            if not path.exists():
+                path.touch()
+            if self.runner:
+                os.chown(path, self.player.pw_uid, self.player.pw_gid)
 
     def assert_ends_quietly(self, game):
         self.assertEqual((game.status(), game.output()), (0, ""))

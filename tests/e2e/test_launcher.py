@@ -1,15 +1,19 @@
 """The command line, the data folder and an installed copy."""
 
+import json
+import os
 import subprocess
 
 from game import BUILD, PATIENCE_SECONDS, GameTest
 
 PICKER = "postAnalyticsScreen Languages"
+TAMIL = (254, 539)
+FAILURE_BOX = "Quillo cannot start"
 
 
 class LauncherTest(GameTest):
     def launch(self, *options):
-        command = [self.launcher, *options]
+        command = [*self.runner, self.launcher, *options]
         return subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
 
     def assert_refused(self, options, status, reason):
@@ -18,7 +22,10 @@ class LauncherTest(GameTest):
         self.assertRegex(result.stderr, rf"\Aquillo: .*{reason}.*\n\Z")
 
     def test_help_and_version_need_no_display_and_touch_nothing(self):
-        for option, answer in (("--help", "--host-log FILE"), ("--version", r"\AQuillo \d+\.\d+\.\d+\n\Z")):
+        for option, answer in (
+            ("--help", r"--host-log FILE(.|\n)*\.local/share/quillo(.|\n)*another one says so(.|\n)*SIGHUP save"),
+            ("--version", r"\AQuillo \d+\.\d+\.\d+\n\Z"),
+        ):
             result = self.launch(option)
             self.assertEqual((result.returncode, result.stderr), (0, ""))
             self.assertRegex(result.stdout, answer)
@@ -28,11 +35,13 @@ class LauncherTest(GameTest):
         for options, reason in (
             ("--fullscreen", "unknown option '--fullscreen'"),
             ("--offline=yes", "unknown option"),
-            ("--size", "portrait"),
-            ("--size 800x600", "portrait"),
-            ("--size=0x10", "portrait"),
-            ("--size 600x800x2", "portrait"),
-            ("--size 600x800 --size 600", "portrait"),
+            ("--size", "a size such as 600x800"),
+            ("--size=0x10", "a size such as"),
+            ("--size 600x800x2", "a size such as"),
+            ("--size 600x800 --size 600", "a size such as"),
+            ("--size 600x9000", "to 8192x8192"),
+            ("--size 120x1200", "120x1200 is too small to read; the window needs at least 300x400"),
+            ("--size 1000x399", "too small to read"),
             ("--seed -1", "whole number"),
             ("--seed 99999999999999999999", "whole number"),
             ("--host-log", "file name"),
@@ -47,13 +56,56 @@ class LauncherTest(GameTest):
         self.environment["XDG_DATA_HOME"] = str(self.home / "plain file")
         self.assert_refused([], 1, "cannot create .*plain file/quillo")
 
-    def test_a_second_game_on_the_same_folder_is_refused(self):
+    def test_a_second_game_on_the_same_folder_is_refused_in_a_box_too_when_there_is_a_display(self):
         self.open_display()
         first = self.start()
         first.expect(PICKER)
+        second = subprocess.Popen([self.launcher], env=self.environment, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, text=True)
+        self.display.answer_box(FAILURE_BOX, "Return")
+        output, errors = second.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual((second.returncode, output), (1, ""))
+        self.assertRegex(errors, r"\Aquillo: another game is already running on .*; close it, then start the game again\n\Z")
+
+        del self.environment["DISPLAY"]
         self.assert_refused([], 1, "already running")
+        self.environment["DISPLAY"] = self.display.name
         first.kill()
         self.start().expect(PICKER)
+
+    def test_files_that_another_user_left_are_named_and_played_from(self):
+        """As after a run under sudo: the lock and the store may be read but not written."""
+        self.open_display()
+        game = self.start()
+        game.expect(PICKER)
+        game.insist(lambda: self.display.tap(TAMIL), "updateNotificationText")
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+        coins = self.setting("Coins")
+        owner = "belong to root"
+        if not self.play_as_another_user():
+            owner = "cannot be written"
+            for name in ("lock", "settings.db"):
+                os.chmod(self.data / name, 0o444)
+
+        game = self.start()
+        texts = json.loads((BUILD / "share/quillo/LanguageData/LanguageData.json").read_bytes())
+        warning = f"showToastMessage {texts['ProgressNotSaved']['TAMIL']}"
+        game.expect(warning)
+        game.expect("postAnalyticsScreen Home")
+        # The lock that it may only read keeps a second game out all the same.
+        del self.environment["DISPLAY"]
+        self.assert_refused([], 1, "already running")
+        game.process.terminate()
+        self.assertEqual(game.status(), 0)
+
+        # The launcher names the files, though not the lock, and says what to do; the store says what it does.
+        self.assertRegex(game.output(), rf"\Aquillo: [^/]*settings\.db[^/]* in {self.data} {owner}, .* progress; .*\n"
+                                        r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
+        self.assertNotIn("lock", game.output())
+        self.assertEqual(game.log().count(warning), 1)
+        self.assertEqual(self.setting("Coins"), coins)
+        self.assertEqual(sorted(path.name for path in self.data.glob("settings.db*")), ["settings.db"])
 
     def test_an_installed_copy_runs_from_any_path_with_its_options(self):
         # The environment names no locale, under which Java by itself could not spell these paths.
@@ -61,6 +113,10 @@ class LauncherTest(GameTest):
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         for part in ("applications/quillo.desktop", "icons/hicolor/scalable/apps/quillo.svg", "man/man6/quillo.6"):
             self.assertTrue((prefix / "share" / part).is_file(), part)
+        # The icon is whole without the pictures whose parts it uses.
+        icon = (prefix / "share/icons/hicolor/scalable/apps/quillo.svg").read_text()
+        self.assertNotRegex(icon, r'href="[^#]')
+        self.assertIn('id="ornaments-sparkle"', icon)
 
         self.launcher = prefix / "bin/quillo"
         self.environment["XDG_DATA_HOME"] = str(prefix / "data")

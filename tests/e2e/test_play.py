@@ -131,8 +131,8 @@ class PlayTest(GameTest):
         self.assert_ends_quietly(game)
         self.assertEqual([line for line in game.log() if line.startswith("postAnalyticsScreen")], [MENU])
 
-    def test_closing_the_window_or_a_signal_saves(self):
-        for ending in (None, signal.SIGTERM, signal.SIGINT):
+    def test_closing_the_window_a_signal_or_a_hang_up_saves(self):
+        for ending in (None, signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             with self.subTest(ending):
                 game = self.start()
                 game.expect(PICKER)

@@ -115,7 +115,7 @@ final class HostRulesTest {
         expectIn(screen.sheet, "No money is charged");
         screen.press("Cancel");
         expect(desk.seconds(2.8), List.of(ROLLS_FAILED));
-        expectIn(screen.sheet, "in 1");
+        expectIn(screen.sheet, "until your reward: 1");
         expect(desk.seconds(0.4), List.of("inVideoAdsSuccessed"));
     }
 
@@ -148,7 +148,7 @@ final class HostRulesTest {
         showAchievements();
         desk.frames(1);
         expectIn(screen.sheet, "level\t7");
-        expectIn(screen.sheet, "Hindi challenge\t40");
+        expectIn(screen.sheet, "Challenge · हिंदी\t40");
         screen.press("Close");
         desk.frames(1);
         expectIn(screen.sheet, "Hustler\t–\nChallenge Sprint\tUnlocked");
@@ -182,6 +182,30 @@ final class HostRulesTest {
         Files.createFile(picture);
         shareScreenShot(3, picture.toString());
         expectIn(screen.clipboard, picture.toString());
+    }
+
+    void testSheetsAndToastsSpeakThePlayersLanguageAndOfflineIsTheGamesOwnWording() throws IOException {
+        desk.speak("tamil");
+        unlockAchievement(1);
+        showAchievements();
+        inappCoin("pack_val_480", 480);
+        desk.frames(1);
+        expectIn(screen.sheet, "சாதனைகள்\nNovice\tதிறக்கப்பட்டது");
+        screen.press("மூடு");
+        desk.frames(2);
+        expectIn(screen.sheet, "சோதனைக் கடை\n480 நாணயங்கள்\t₹ 30");
+        screen.press("ரத்துசெய்");
+        expect(desk.frames(2), List.of(COINS_FAILED));
+        shareScreenShot(1, "");
+        sendGifts();
+        showInbox();
+        rateApp(1, "", "", "", "", "");
+        desk.start(false);
+        inappMiniRoll();
+        expect(desk.frames(2), List.of(ROLLS_FAILED));
+        expect(screen.toasts, List.of("கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது, பகிரத் தயார்.", "இப்போது பரிசுகள் எதுவும் இல்லை.",
+                                      "உங்கள் இன்பாக்ஸ் காலியாக உள்ளது.", "நன்றி! விளையாட்டை மதிப்பிட இங்கே கடை எதுவும் இல்லை.",
+                                      "இணைய இணைப்பைச் சரிபாருங்கள்"));
     }
 
     void testTheLogHasOneLineForEachRequestAndAnswer() throws IOException {

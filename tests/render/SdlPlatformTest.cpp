@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -41,34 +42,87 @@ public:
     std::unique_ptr<Platform> desktop;
 };
 
-TEST_F(SdlPlatformTest, AResizedWindowKeepsItsShapeForPictureAndPointer)
+/// A window of any shape, at the start or resized: the picture, of the design's shape, as large as fits and centred.
+struct Shape {
+    int width;
+    int height;
+    SDL_Rect area;
+};
+
+constexpr Shape Shapes[] = {
+    {300, 400, {0, 0, 300, 400}},    {1079, 1080, {134, 0, 810, 1080}}, {1024, 768, {224, 0, 576, 768}},
+    {600, 1200, {0, 200, 600, 800}}, {1000, 800, {200, 0, 600, 800}},
+};
+
+TEST_F(SdlPlatformTest, AnyWindowShowsTheWholeDesignCentredWithItsEdgesCarriedOut)
 {
-    SDL_Window* window = openWindow();
+    // The left half red and the right half green, with a blue band along the top.
     Canvas canvas;
     canvas.fill({.rect = {{}, Design}, .color = colors::Red});
-    desktop->present(canvas);
+    canvas.fill({.rect = {{384, 0}, {384, 1024}}, .color = colors::Green});
+    canvas.fill({.rect = {{0, 1000}, {768, 24}}, .color = Color{0, 0, 255}});
+    const auto colorAt = [](SDL_Window* window, int x, int y) {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        return static_cast<const Pixel*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    };
 
-    SDL_SetWindowSize(window, 1000, 800);
-    EXPECT_EQ(desktop->pollEvent().value().kind, InputEvent::Kind::Exposed);
-    while (desktop->pollEvent()) {
+    for (const bool resized : {false, true}) {
+        for (const auto& [width, height, area] : Shapes) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << (resized ? ", resized" : ""));
+            desktop.reset(); // It ends SDL, which the next one starts again.
+            desktop = makeSdlPlatform({.size = resized ? Size(450, 500) : Size(width, height)});
+            SDL_Window* window = openWindow();
+            if (resized) {
+                SDL_SetWindowSize(window, width, height);
+                EXPECT_EQ(desktop->pollEvent().value().kind, InputEvent::Kind::Exposed);
+                while (desktop->pollEvent()) {
+                }
+            } else {
+                EXPECT_EQ(desktop->frameSize(), Size(area.w, area.h));
+            }
+            desktop->present(canvas);
+
+            const int middle = area.y + area.h / 2;
+            EXPECT_EQ(colorAt(window, 0, middle), 0xFF0000U);
+            EXPECT_EQ(colorAt(window, width - 1, middle), 0x00FF00U);
+            EXPECT_EQ(colorAt(window, width / 2, 0), 0x0000FFU);
+            EXPECT_NE(colorAt(window, width / 2, height - 1), 0x0000FFU);
+
+            SDL_Event click{};
+            click.type = SDL_MOUSEBUTTONUP;
+            click.button.button = SDL_BUTTON_LEFT;
+            for (const auto& [x, y, design] : {std::tuple(area.x, area.y, Vec2(0, 1024)),
+                                               {area.x + area.w - 1, area.y + area.h - 1, Vec2(768, 0)},
+                                               {area.x + area.w / 2, middle, Vec2(384, 512)}}) {
+                click.type = click.type == SDL_MOUSEBUTTONDOWN ? SDL_MOUSEBUTTONUP : SDL_MOUSEBUTTONDOWN;
+                click.button.x = x;
+                click.button.y = y;
+                std::optional<InputEvent> event = deliver(click);
+                while (!event) // SDL holds a release back for a poll.
+                    event = desktop->pollEvent();
+                const float pixel = Design.width / static_cast<float>(area.w) * 1.01F;
+                EXPECT_NEAR(event->location.x, design.x, pixel);
+                EXPECT_NEAR(event->location.y, design.y, pixel);
+            }
+        }
     }
-    desktop->present(canvas);
-    const auto* topRow = static_cast<const Pixel*>(SDL_GetWindowSurface(window)->pixels);
-    for (const auto& [x, color] : {std::pair(199, 0U), {200, 0xFF0000U}, {799, 0xFF0000U}, {800, 0U}})
-        EXPECT_EQ(topRow[x] & 0xFFFFFF, color) << x;
-    EXPECT_EQ(desktop->frameSize(), Size(300, 400));
+}
 
+TEST_F(SdlPlatformTest, AClickBesideThePictureIsOutsideTheDesign)
+{
+    desktop = makeSdlPlatform({.size = Size(1024, 768)});
+    openWindow();
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
     click.button.button = SDL_BUTTON_RIGHT;
     EXPECT_FALSE(deliver(click));
     click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 350;
-    click.button.y = 200;
-    EXPECT_EQ(deliver(click).value().location, Vec2(192, 768));
+    click.button.x = 100;
+    click.button.y = 384;
+    EXPECT_LT(deliver(click).value().location.x, 0);
 }
 
-TEST_F(SdlPlatformTest, OnlyBackspaceRepeatsAndSignalsQuit)
+TEST_F(SdlPlatformTest, OnlyBackspaceRepeatsAndEachEndingSignalQuits)
 {
     openWindow();
     SDL_Event key{};
@@ -79,7 +133,7 @@ TEST_F(SdlPlatformTest, OnlyBackspaceRepeatsAndSignalsQuit)
     key.key.keysym.sym = SDLK_BACKSPACE;
     EXPECT_EQ(deliver(key).value().key, Key::Backspace);
 
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::raise(signal);
         EXPECT_EQ(desktop->pollEvent().value().kind, InputEvent::Kind::Quit);
     }

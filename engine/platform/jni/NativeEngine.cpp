@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/platform/jni/Jni.h"
+#include "engine/platform/sdl/FailureBox.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/storage/Store.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr jint NoChoice = -2;
 
+bool verbose = false;
 std::unique_ptr<Platform> desktop;
 std::unique_ptr<Engine> running;
 
@@ -32,9 +34,10 @@ std::vector<std::string> toTexts(JNIEnv* env, jobjectArray strings)
 
 } // namespace
 
-ENGINE_NATIVE(void, setVerbose)(JNIEnv*, jclass, jboolean verbose)
+ENGINE_NATIVE(void, setVerbose)(JNIEnv*, jclass, jboolean on)
 {
-    setVerboseLog(verbose);
+    verbose = on;
+    setVerboseLog(on);
 }
 
 ENGINE_NATIVE(void, seed)(JNIEnv*, jclass, jlong value)
@@ -47,9 +50,13 @@ ENGINE_NATIVE(jboolean, start)(JNIEnv* env, jclass, jstring assets, jstring data
     WindowOptions options{.iconPath = toText(env, icon)};
     if (width > 0 && height > 0)
         options.size = Size{static_cast<float>(width), static_cast<float>(height)};
+    const FailureNotes failure(verbose);
     desktop = makeSdlPlatform(options);
     running = std::make_unique<Engine>(*desktop, Engine::Folders{toText(env, assets), toText(env, data)});
-    return running->launch(*Application::current());
+    const bool launched = running->launch(*Application::current());
+    if (!launched)
+        failure.show();
+    return launched;
 }
 
 ENGINE_NATIVE(jboolean, runFrame)(JNIEnv*, jclass)

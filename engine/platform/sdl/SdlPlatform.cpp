@@ -23,7 +23,8 @@ std::atomic<bool> toldToEnd = false;
 struct SdlLibrary {
     SdlLibrary()
     {
-        for (const int signal : {SIGINT, SIGTERM})
+        // A closed terminal or a logout hangs up; that ends the game as a polite kill does, saving it first.
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
             std::signal(signal, [](int) { toldToEnd = true; });
     }
     ~SdlLibrary() { SDL_Quit(); }

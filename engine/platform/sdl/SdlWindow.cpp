@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -69,6 +71,74 @@ Size sizeOf(int width, int height)
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
+/// The largest size of that shape that the window holds.
+Size fitted(Size shape, Size window)
+{
+    const float scale = std::min(window.width / shape.width, window.height / shape.height);
+    return sizeOf(static_cast<int>(shape.width * scale), static_cast<int>(shape.height * scale));
+}
+
+/// The mean colour of a row of the surface, in its format.
+Uint32 meanOfRow(const SDL_Surface* surface, int y, int from, int to)
+{
+    const int bytes = surface->format->BytesPerPixel;
+    const auto* row = static_cast<const std::byte*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    std::array<unsigned long, 3> sum{};
+    for (int x = from; x < to; ++x) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + std::ptrdiff_t{x} * bytes, bytes);
+        std::array<Uint8, 3> channels{};
+        SDL_GetRGB(pixel, surface->format, &channels[0], &channels[1], &channels[2]);
+        for (std::size_t channel = 0; channel < sum.size(); ++channel)
+            sum[channel] += channels[channel];
+    }
+    const auto mean = [&](std::size_t channel) { return static_cast<Uint8>(sum[channel] / std::max(to - from, 1)); };
+    return SDL_MapRGB(surface->format, mean(0), mean(1), mean(2));
+}
+
+SDL_Rect operator|(const SDL_Rect& one, const SDL_Rect& other)
+{
+    SDL_Rect both{};
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+/// Carries the picture's edges out into the bars around it, so that they look like the game's background: a bar beside
+/// it repeats the outermost pixel of each row, and a bar above or below it has the colour of the outermost row. Only
+/// the edges within `changed` are carried out; the returned part of the window holds `changed` and the bars it touched.
+SDL_Rect extendIntoBars(SDL_Surface* surface, const SDL_Rect& picture, const SDL_Rect& changed)
+{
+    const int bytes = surface->format->BytesPerPixel;
+    const int right = picture.x + picture.w;
+    const int bottom = picture.y + picture.h;
+    SDL_Rect extended = changed;
+    for (const bool before : {true, false}) {
+        const int edge = before ? picture.x : right - 1;
+        const SDL_Rect bar{before ? 0 : right, changed.y, before ? picture.x : surface->w - right, changed.h};
+        if (bar.w <= 0 || edge != (before ? changed.x : changed.x + changed.w - 1))
+            continue;
+        for (int y = bar.y; y < bar.y + bar.h; ++y) {
+            Uint32 color = 0;
+            std::memcpy(&color,
+                        static_cast<const std::byte*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch +
+                            std::ptrdiff_t{edge} * bytes,
+                        bytes);
+            const SDL_Rect row{bar.x, y, bar.w, 1};
+            SDL_FillRect(surface, &row, color);
+        }
+        extended = extended | bar;
+    }
+    for (const bool before : {true, false}) {
+        const int edge = before ? picture.y : bottom - 1;
+        const SDL_Rect bar{0, before ? 0 : bottom, surface->w, before ? picture.y : surface->h - bottom};
+        if (bar.h <= 0 || edge != (before ? changed.y : changed.y + changed.h - 1))
+            continue;
+        SDL_FillRect(surface, &bar, meanOfRow(surface, edge, picture.x, right));
+        extended = extended | bar;
+    }
+    return extended;
+}
+
 } // namespace
 
 std::optional<SdlWindow> SdlWindow::open(std::string_view title, const WindowOptions& options)
@@ -86,12 +156,13 @@ std::optional<SdlWindow> SdlWindow::open(std::string_view title, const WindowOpt
         logError("Cannot open the window (%s)", SDL_GetError());
         return std::nullopt;
     }
+    SDL_SetWindowMinimumSize(window.get(), SmallestWindowWidth, SmallestWindowHeight);
     setIcon(window.get(), options.iconPath);
-    return SdlWindow(std::move(window));
+    return SdlWindow(std::move(window), options.shape);
 }
 
-SdlWindow::SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window)
-    : m_window(std::move(window)), m_frameSize(pixelSize())
+SdlWindow::SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window, Size shape)
+    : m_window(std::move(window)), m_frameSize(fitted(shape, pixelSize()))
 {
     // Only now that the size has been read: a tiling desktop resizes the window as it appears.
     SDL_ShowWindow(m_window.get());
@@ -113,11 +184,8 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
 
     const Bitmap& frame = m_renderer->frame();
     PixelRect changed = m_renderer->render(canvas);
-    if (!m_intact) {
+    if (!m_intact)
         changed = frame.area();
-        if (area != PixelRect{0, 0, surface->w, surface->h})
-            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    }
     if (changed.isEmpty())
         return;
 
@@ -126,8 +194,9 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
                         std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
     SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(changed.left, changed.top), pitchOf(frame),
                       surface->format->format, destination, surface->pitch);
+    const SDL_Rect shown = extendIntoBars(surface, {area.left, area.top, area.width(), area.height()}, place);
     if (std::exchange(m_intact, true))
-        SDL_UpdateWindowSurfaceRects(m_window.get(), &place, 1);
+        SDL_UpdateWindowSurfaceRects(m_window.get(), &shown, 1);
     else
         SDL_UpdateWindowSurface(m_window.get());
 }

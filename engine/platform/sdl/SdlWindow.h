@@ -8,14 +8,15 @@
 
 namespace engine {
 
-/// A window that shows canvases. However it is resized, the picture keeps the shape that the window was opened with,
-/// between black bars, and is drawn at the window's own resolution.
+/// A window that shows canvases. Whatever the window's size, at the start and after a resize, the picture keeps the
+/// shape of the options, as large as the window holds and centred, and is drawn at the window's own resolution. The
+/// bars around it carry its edges out.
 class SdlWindow {
 public:
     /// A failure is logged.
     static std::optional<SdlWindow> open(std::string_view title, const WindowOptions& options);
 
-    /// In pixels, as opened.
+    /// In pixels, as opened: the picture's size.
     Size frameSize() const { return m_frameSize; }
     void present(const Canvas& canvas, Size designSize);
     /// Makes the next present() show the whole window anew.
@@ -24,7 +25,7 @@ public:
     Vec2 toDesign(int x, int y, Size designSize) const;
 
 private:
-    explicit SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window);
+    SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window, Size shape);
 
     Size pixelSize() const;
     /// Where the picture lies in a window of that many pixels.

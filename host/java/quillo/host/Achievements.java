@@ -14,20 +14,24 @@ final class Achievements {
     private static final String UNLOCKED = "achievement.";
 
     private final Records records;
+    private final Texts texts;
 
-    Achievements(Records records) {
+    Achievements(Records records, Texts texts) {
         this.records = records;
+        this.texts = texts;
     }
 
     void unlock(int number) {
         records.set(UNLOCKED + number, 1);
     }
 
+    /** The names are the game's own, which it shows in English in every language. */
     Sheet sheet() {
+        String unlocked = texts.get("HostUnlocked");
         List<String> lines = new ArrayList<>();
         for (int number = 1; number <= NAMES.length; number++) {
-            lines.add(NAMES[number - 1] + "\t" + (records.get(UNLOCKED + number) != 0 ? "Unlocked" : "–"));
+            lines.add(NAMES[number - 1] + "\t" + (records.get(UNLOCKED + number) != 0 ? unlocked : "–"));
         }
-        return new Sheet("Achievements", lines, "Close");
+        return new Sheet(texts.get("HostAchievements"), lines, texts.get("HostClose"));
     }
 }

@@ -20,6 +20,7 @@ final class Host {
     private static final int RATING_REQUESTED = 1;
 
     final Screen screen;
+    final Texts texts;
     final HostLog log;
     final Connection connection;
     final Answers answers;
@@ -32,20 +33,21 @@ final class Host {
     final Shares shares;
     boolean exitRequested;
 
-    Host(File folder, boolean online, Screen screen, Game game, HostLog log) {
+    Host(File folder, boolean online, Screen screen, Game game, Texts texts, HostLog log) {
         this.screen = screen;
+        this.texts = texts;
         this.log = log;
-        connection = new Connection(online, screen);
+        connection = new Connection(online, screen, texts);
         answers = new Answers(game, log);
         sheets = new Sheets(screen);
 
         Records records = new Records(new HostFile(new File(folder, "records")));
         profile = new Profile(records, connection, answers);
-        leaderboards = new Leaderboards(records);
-        achievements = new Achievements(records);
+        leaderboards = new Leaderboards(records, texts);
+        achievements = new Achievements(records, texts);
         cloud = new CloudSave(new HostFile(new File(folder, "cloud")), connection, answers);
-        store = new TestStore(connection, sheets, answers);
-        shares = new Shares(screen, connection, answers);
+        store = new TestStore(connection, sheets, answers, texts);
+        shares = new Shares(screen, connection, answers, texts);
     }
 
     void afterFrame(long nowMillis) {
@@ -59,7 +61,7 @@ final class Host {
             return;
         }
         if (connection.require()) {
-            sheets.open(new RewardedVideo(answers));
+            sheets.open(new RewardedVideo(answers, texts));
         } else {
             answers.post(Kind.inVideoAdsFailed);
         }
@@ -68,7 +70,7 @@ final class Host {
     /** The automatic prompt shows nothing. */
     void askForRating(int kind) {
         if (kind == RATING_REQUESTED) {
-            screen.showToast("Thank you! There is no store to rate the game in here.");
+            screen.showToast(texts.get("HostRateThanks"));
         }
     }
 }

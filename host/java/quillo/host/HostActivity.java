@@ -7,8 +7,6 @@ import quillo.host.Answer.Kind;
  * and its library implements the natives (HostNatives.cpp). Everything runs on the engine's thread.
  */
 final class HostActivity {
-    private static final String NO_GIFTS = "There are no gifts on offer.";
-
     private static Host host;
 
     private HostActivity() {}
@@ -155,17 +153,17 @@ final class HostActivity {
 
     static void sendGifts() {
         host.log.write("sendGifts");
-        host.screen.showToast(NO_GIFTS);
+        host.screen.showToast(host.texts.get("HostNoGifts"));
     }
 
     static void requestGifts() {
         host.log.write("requestGifts");
-        host.screen.showToast(NO_GIFTS);
+        host.screen.showToast(host.texts.get("HostNoGifts"));
     }
 
     static void showInbox() {
         host.log.write("showInbox");
-        host.screen.showToast("Your inbox is empty.");
+        host.screen.showToast(host.texts.get("HostInbox"));
     }
 
     static int getInboxMessageCount() {

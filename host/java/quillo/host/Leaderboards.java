@@ -5,18 +5,19 @@ import java.util.List;
 
 /** The player's best level and best challenge scores. */
 final class Leaderboards {
-    /** Boards 1 to 11. */
+    /** Boards 1 to 11, each named in its own script, as the game's language picker names them. */
     private static final String[] LANGUAGES = {
-        "English", "Hindi", "Marathi", "Kannada", "Tamil", "Telugu",
-        "Malayalam", "Bangla", "Gujarati", "Odia", "Punjabi",
+        "English", "हिंदी", "मराठी", "ಕನ್ನಡ", "தமிழ்", "తెలుగు", "മലയാളം", "বাংলা", "ગુજરાતી", "ଓଡ଼ିଆ", "ਪੰਜਾਬੀ",
     };
     private static final String LEVEL = "level";
     private static final String SCORE = "score.";
 
     private final Records records;
+    private final Texts texts;
 
-    Leaderboards(Records records) {
+    Leaderboards(Records records, Texts texts) {
         this.records = records;
+        this.texts = texts;
     }
 
     void submitLevel(int level) {
@@ -31,14 +32,15 @@ final class Leaderboards {
     Sheet sheet(int wanted) {
         List<String> lines = new ArrayList<>();
         if (wanted == 0) {
-            lines.add(line("Highest level", LEVEL));
+            lines.add(line(texts.get("HostLevel"), LEVEL));
         }
+        String challenge = texts.get("Challenge");
         for (int board = 1; board <= LANGUAGES.length; board++) {
             if (wanted == 0 || wanted == board) {
-                lines.add(line(LANGUAGES[board - 1] + " challenge", SCORE + board));
+                lines.add(line(challenge + " · " + LANGUAGES[board - 1], SCORE + board));
             }
         }
-        return new Sheet("Your best results", lines, "Close");
+        return new Sheet(texts.get("HostBest"), lines, texts.get("HostClose"));
     }
 
     private String line(String caption, String record) {

@@ -28,8 +28,9 @@ public final class Main {
     private static boolean play() {
         String assets = System.getProperty("quillo.assets");
         String data = System.getProperty("quillo.data");
-        Host host = new Host(new File(data, "host"), !Boolean.getBoolean("quillo.offline"), new WindowScreen(),
-                             new NativeGame(), new HostLog(System.getProperty("quillo.log")));
+        NativeGame game = new NativeGame();
+        Host host = new Host(new File(data, "host"), !Boolean.getBoolean("quillo.offline"), new WindowScreen(), game,
+                             game, new HostLog(System.getProperty("quillo.log")));
         HostActivity.serve(host);
 
         NativeEngine.setVerbose(Boolean.getBoolean("quillo.verbose"));

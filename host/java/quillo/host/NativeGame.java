@@ -1,7 +1,12 @@
 package quillo.host;
 
 /** The game in the loaded library. */
-final class NativeGame implements Game {
+final class NativeGame implements Game, Texts {
+    @Override
+    public String get(String tag) {
+        return HostActivity.getNotificationText(tag);
+    }
+
     @Override
     public void deliver(Answer answer) {
         switch (answer.kind()) {

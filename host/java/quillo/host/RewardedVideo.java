@@ -9,16 +9,18 @@ final class RewardedVideo extends Sheet {
     private static final int SECONDS = 3;
 
     private final Answers answers;
+    private final Texts texts;
 
-    RewardedVideo(Answers answers) {
-        super("Video break", linesWith(SECONDS), "Cancel");
+    RewardedVideo(Answers answers, Texts texts) {
+        super(texts.get("HostVideo"), linesWith(texts, SECONDS), texts.get("HostCancel"));
         this.answers = answers;
+        this.texts = texts;
     }
 
     @Override
     boolean isOver(long millisShown) {
         long secondsLeft = SECONDS - millisShown / 1000;
-        lines = linesWith(secondsLeft);
+        lines = linesWith(texts, secondsLeft);
         return secondsLeft <= 0;
     }
 
@@ -27,7 +29,7 @@ final class RewardedVideo extends Sheet {
         answers.post(choice == NativeEngine.NO_CHOICE ? Kind.inVideoAdsSuccessed : Kind.inVideoAdsFailed);
     }
 
-    private static List<String> linesWith(long secondsLeft) {
-        return List.of("This pause stands in for a video.", "Your reward comes in " + secondsLeft + "…");
+    private static List<String> linesWith(Texts texts, long secondsLeft) {
+        return List.of(texts.get("HostVideoNote"), texts.get("HostRewardIn") + " " + secondsLeft);
     }
 }

@@ -16,11 +16,13 @@ final class Shares {
     private final Screen screen;
     private final Connection connection;
     private final Answers answers;
+    private final Texts texts;
 
-    Shares(Screen screen, Connection connection, Answers answers) {
+    Shares(Screen screen, Connection connection, Answers answers, Texts texts) {
         this.screen = screen;
         this.connection = connection;
         this.answers = answers;
+        this.texts = texts;
     }
 
     void share(int kind, String screenshot) {
@@ -51,6 +53,6 @@ final class Shares {
 
     private void copy(String text) {
         screen.setClipboard(text);
-        screen.showToast("Copied to the clipboard, ready to share.");
+        screen.showToast(texts.get("HostCopied"));
     }
 }

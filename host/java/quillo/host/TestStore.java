@@ -19,11 +19,13 @@ final class TestStore {
     private final Connection connection;
     private final Sheets sheets;
     private final Answers answers;
+    private final Texts texts;
 
-    TestStore(Connection connection, Sheets sheets, Answers answers) {
+    TestStore(Connection connection, Sheets sheets, Answers answers, Texts texts) {
         this.connection = connection;
         this.sheets = sheets;
         this.answers = answers;
+        this.texts = texts;
     }
 
     /** Empty for an unknown pack. */
@@ -34,7 +36,7 @@ final class TestStore {
     void sellCoins(String product, int coins) {
         for (int pack = 1; pack <= PACKS.size(); pack++) {
             if (PACKS.get(pack - 1).product().equals(product)) {
-                sell(coins + " coins", price(pack), "CoinSet" + pack + "PurchaseSucceed", COINS_FAILED);
+                sell(coins + " " + texts.get("HostCoins"), price(pack), "CoinSet" + pack + "PurchaseSucceed", COINS_FAILED);
                 return;
             }
         }
@@ -42,7 +44,7 @@ final class TestStore {
     }
 
     void sellRolls() {
-        sell("10 prize rolls", price(1), "MiniRollPurchaseSucceed", "MiniRollPurchaseFailed");
+        sell("10 " + texts.get("HostRolls"), price(1), "MiniRollPurchaseSucceed", "MiniRollPurchaseFailed");
     }
 
     private void sell(String goods, String price, String successCode, String failureCode) {
@@ -50,9 +52,9 @@ final class TestStore {
             answers.post(Kind.inappPurchaseFailed, failureCode);
             return;
         }
-        List<String> lines =
-            List.of(goods + "\t" + CURRENCY + " " + price, "", "This is a test store.", "No money is charged.");
-        sheets.open(new Sheet("Test store", lines, "Confirm", "Cancel") {
+        List<String> lines = List.of(goods + "\t" + CURRENCY + " " + price, "", texts.get("HostTestStore"),
+                                     texts.get("HostNoCharge"));
+        sheets.open(new Sheet(texts.get("HostStore"), lines, texts.get("HostConfirm"), texts.get("HostCancel")) {
             @Override
             void onClosed(int choice) {
                 if (choice == CONFIRM) {
