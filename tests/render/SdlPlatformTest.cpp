@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
+#include <set>
 
 #include <csignal>
 #include <tuple>
@@ -56,11 +57,14 @@ constexpr Shape Shapes[] = {
 
 TEST_F(SdlPlatformTest, AnyWindowShowsTheWholeDesignCentredWithItsEdgesCarriedOut)
 {
-    // The left half red and the right half green, with a blue band along the top.
+    // The left half red and the right half green, with a blue band along the top, and a pattern of thin black lines
+    // along the lower part of the left edge.
     Canvas canvas;
     canvas.fill({.rect = {{}, Design}, .color = colors::Red});
     canvas.fill({.rect = {{384, 0}, {384, 1024}}, .color = colors::Green});
     canvas.fill({.rect = {{0, 1000}, {768, 24}}, .color = Color{0, 0, 255}});
+    for (float y = 60; y < 300; y += 12)
+        canvas.fill({.rect = {{0, y}, {40, 4}}, .color = Color{0, 0, 0}});
     const auto colorAt = [](SDL_Window* window, int x, int y) {
         const SDL_Surface* surface = SDL_GetWindowSurface(window);
         return static_cast<const Pixel*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
@@ -87,6 +91,14 @@ TEST_F(SdlPlatformTest, AnyWindowShowsTheWholeDesignCentredWithItsEdgesCarriedOu
             EXPECT_EQ(colorAt(window, width - 1, middle), 0x00FF00U);
             EXPECT_EQ(colorAt(window, width / 2, 0), 0x0000FFU);
             EXPECT_NE(colorAt(window, width / 2, height - 1), 0x0000FFU);
+            if (area.x > 0) {
+                // Beside the lines, the bar has their shade, not their stripes.
+                std::set<Pixel> shades;
+                for (int y = area.y + area.h * 780 / 1024; y < area.y + area.h * 900 / 1024; ++y)
+                    shades.insert(colorAt(window, 0, y) >> 16);
+                EXPECT_LT(*shades.rbegin() - *shades.begin(), 0x20U);
+                EXPECT_LT(*shades.rbegin(), 0xE0U);
+            }
 
             SDL_Event click{};
             click.type = SDL_MOUSEBUTTONUP;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -103,28 +104,57 @@ SDL_Rect operator|(const SDL_Rect& one, const SDL_Rect& other)
     return both;
 }
 
-/// Carries the picture's edges out into the bars around it, so that they look like the game's background: a bar beside
-/// it repeats the outermost pixel of each row, and a bar above or below it has the colour of the outermost row. Only
-/// the edges within `changed` are carried out; the returned part of the window holds `changed` and the bars it touched.
-SDL_Rect extendIntoBars(SDL_Surface* surface, const SDL_Rect& picture, const SDL_Rect& changed)
+/// The colour of the bar beside the picture at each of its rows: the mean of the picture's outer band of columns
+/// [from, to) there, smoothed over the rows around it, so that the background's shading carries on without its pattern.
+std::vector<Pixel> sideColours(const Bitmap& frame, int from, int to)
 {
-    const int bytes = surface->format->BytesPerPixel;
+    constexpr int Smoothing = 40; ///< Rows on either side.
+    const int height = frame.height();
+    std::vector<std::array<std::uint64_t, 3>> sums(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        std::array<std::uint64_t, 3> row = sums[std::size_t(y)];
+        for (const Pixel* pixel = frame.at(from, y); pixel != frame.at(to, y); ++pixel) {
+            row[0] += (*pixel >> 16) & 0xFF;
+            row[1] += (*pixel >> 8) & 0xFF;
+            row[2] += *pixel & 0xFF;
+        }
+        sums[std::size_t(y) + 1] = row;
+    }
+
+    std::vector<Pixel> colours(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto first = std::size_t(std::max(y - Smoothing, 0));
+        const auto last = std::size_t(std::min(y + Smoothing + 1, height));
+        const std::uint64_t count = (last - first) * std::uint64_t(to - from);
+        Pixel colour = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            colour = colour << 8 | Pixel((sums[last][channel] - sums[first][channel]) / count);
+        colours[std::size_t(y)] = colour;
+    }
+    return colours;
+}
+
+/// Carries the picture's edges out into the bars around it, so that they look like the game's background: a bar beside
+/// it takes the shading of the picture's outer band row by row, and a bar above or below it the colour of the outermost
+/// row. Only the bars whose edges lie within `changed` are drawn again; the returned part of the window holds `changed`
+/// and the bars it touched.
+SDL_Rect extendIntoBars(SDL_Surface* surface, const Bitmap& frame, const SDL_Rect& picture, const SDL_Rect& changed)
+{
     const int right = picture.x + picture.w;
     const int bottom = picture.y + picture.h;
+    const int band = std::min(picture.w, 8);
     SDL_Rect extended = changed;
     for (const bool before : {true, false}) {
-        const int edge = before ? picture.x : right - 1;
-        const SDL_Rect bar{before ? 0 : right, changed.y, before ? picture.x : surface->w - right, changed.h};
-        if (bar.w <= 0 || edge != (before ? changed.x : changed.x + changed.w - 1))
+        const SDL_Rect bar{before ? 0 : right, picture.y, before ? picture.x : surface->w - right, picture.h};
+        const bool touched = before ? changed.x < picture.x + band : changed.x + changed.w > right - band;
+        if (bar.w <= 0 || !touched)
             continue;
-        for (int y = bar.y; y < bar.y + bar.h; ++y) {
-            Uint32 color = 0;
-            std::memcpy(&color,
-                        static_cast<const std::byte*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch +
-                            std::ptrdiff_t{edge} * bytes,
-                        bytes);
-            const SDL_Rect row{bar.x, y, bar.w, 1};
-            SDL_FillRect(surface, &row, color);
+        const int from = before ? 0 : picture.w - band;
+        const std::vector<Pixel> colours = sideColours(frame, from, from + band);
+        for (int y = 0; y < picture.h; ++y) {
+            const Pixel colour = colours[std::size_t(y)];
+            const SDL_Rect row{bar.x, picture.y + y, bar.w, 1};
+            SDL_FillRect(surface, &row, SDL_MapRGB(surface->format, colour >> 16, colour >> 8, colour));
         }
         extended = extended | bar;
     }
@@ -194,7 +224,7 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
                         std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
     SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(changed.left, changed.top), pitchOf(frame),
                       surface->format->format, destination, surface->pitch);
-    const SDL_Rect shown = extendIntoBars(surface, {area.left, area.top, area.width(), area.height()}, place);
+    const SDL_Rect shown = extendIntoBars(surface, frame, {area.left, area.top, area.width(), area.height()}, place);
     if (std::exchange(m_intact, true))
         SDL_UpdateWindowSurfaceRects(m_window.get(), &shown, 1);
     else
