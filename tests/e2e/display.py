@@ -23,9 +23,12 @@ class ClientMessage(ctypes.Structure):
 
 
 class Display:
-    def __init__(self):
+    def __init__(self, scale=1):
+        """A screen of that many pixels for each of the design's, for a game whose window is as much larger."""
+        self.scale = scale
+        size = f"{WIDTH * scale}x{HEIGHT * scale}x24"
         self._server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL,
             text=True,
@@ -41,7 +44,7 @@ class Display:
         self.drag([point])
 
     def drag(self, points):
-        first, *rest = (["mousemove", x, HEIGHT - y] for x, y in points)
+        first, *rest = (["mousemove", x * self.scale, (HEIGHT - y) * self.scale] for x, y in points)
         self._xdotool(*first, "mousedown", 1, *(word for move in rest for word in move), "mouseup", 1)
 
     def press(self, key):
