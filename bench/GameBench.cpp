@@ -85,12 +85,17 @@ public:
         m_canvas.clear();
         stage().scenes.draw(m_canvas);
         m_renderer->render(m_canvas);
+        if (m_timing) {
+            for (const PixelRect& area : m_renderer->changedAreas())
+                m_drawnPixels += static_cast<double>(area.width()) * area.height();
+        }
     }
 
     void timeFrames(double seconds)
     {
         const double cpuBefore = cpuSeconds();
         const int count = static_cast<int>(seconds * StepsPerSecond);
+        m_timing = true;
         for (int i = 0; i < count; ++i) {
             const auto start = Clock::now();
             step();
@@ -98,6 +103,7 @@ public:
             draw();
             m_frames.push_back(millisecondsSince(start));
         }
+        m_timing = false;
         m_cpuSeconds += cpuSeconds() - cpuBefore;
         m_playSeconds += static_cast<double>(count) / StepsPerSecond;
     }
@@ -121,6 +127,7 @@ public:
         state.counters["frame_max_ms"] = std::ranges::max(m_frames);
         // What playing these frames in real time would cost, as a share of one core.
         state.counters["cpu_pct"] = 100 * m_cpuSeconds / m_playSeconds;
+        state.counters["drawn_kpx"] = m_drawnPixels / 1000 / static_cast<double>(m_frames.size());
     }
 
     /// Solves a career puzzle and goes on to the next, past any pop-up, drawing about twice a second.
@@ -145,6 +152,8 @@ private:
     std::vector<double> m_frames;
     double m_cpuSeconds = 0;
     double m_playSeconds = 0;
+    double m_drawnPixels = 0;
+    bool m_timing = false;
 };
 
 /// Each frame benchmark runs at the default size and at twice its width and height.

@@ -16,6 +16,11 @@ public:
 
     /// The pixels that the commands may change.
     PixelRect reach(Commands commands) const;
+    /// See Painter::change().
+    std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const
+    {
+        return m_painter.change(before, after, frame);
+    }
     /// Changes nothing outside `clip`, which must lie within the target.
     void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth = 0);
 

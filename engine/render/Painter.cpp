@@ -85,11 +85,109 @@ void paintThrough(const Coverage& coverage, int dx, int dy, Brush& brush, Bitmap
     }
 }
 
+/// What lies in `from` and not in `away`, as up to four rectangles.
+void addRemainder(const PixelRect& from, const PixelRect& away, std::vector<PixelRect>& parts)
+{
+    const PixelRect common = from & away;
+    if (common.isEmpty()) {
+        parts.push_back(from);
+        return;
+    }
+    for (const PixelRect& part : {PixelRect{from.left, from.top, from.right, common.top},
+                                  PixelRect{from.left, common.bottom, from.right, from.bottom},
+                                  PixelRect{from.left, common.top, common.left, common.bottom},
+                                  PixelRect{common.right, common.top, from.right, common.bottom}}) {
+        if (!part.isEmpty())
+            parts.push_back(part);
+    }
+}
+
+/// Whether the two fills give each pixel that they both cover the same colour, however their shapes differ.
+bool samePaint(const Fill& a, const Fill& b, const Transform& worldToFrame)
+{
+    if (a.color != b.color || a.image != b.image || a.gradient != b.gradient || a.bottomColor != b.bottomColor ||
+        a.additive != b.additive)
+        return false;
+    if (a.toWorld == b.toWorld && a.imageRect == b.imageRect && (!a.gradient || a.rect == b.rect))
+        return true;
+    const auto plain = [&](const Fill& fill) { return Brush(fill, worldToFrame * fill.toWorld).plainColor(); };
+    return !a.gradient && (!a.image || (plain(a) && plain(b) == plain(a)));
+}
+
+Outline shapeOf(const Fill& fill)
+{
+    return fill.outline ? *fill.outline : Outline::rectangle(fill.rect);
+}
+
+/// The smallest rectangle around the pixels of `area` that the two shapes cover differently.
+PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, const Footprint& placeB,
+                         const PixelRect& area)
+{
+    const Outline shapeA = shapeOf(a);
+    const Outline shapeB = shapeOf(b);
+    PixelRect changed;
+    constexpr int StripHeight = 32;
+    for (int top = area.top; top < area.bottom; top += StripHeight) {
+        const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
+        const Coverage coverageA(shapeA, placeA.toFrame, strip);
+        const Coverage coverageB(shapeB, placeB.toFrame, strip);
+        for (int y = strip.top; y < strip.bottom; ++y) {
+            const Coverage::Run one = coverageA.row(y);
+            const Coverage::Run other = coverageB.row(y);
+            const auto valueAt = [](const Coverage::Run& run, int x) {
+                const int index = x - run.left;
+                return index >= 0 && index < static_cast<int>(run.values.size()) ? run.values[index] : 0;
+            };
+            const int left = std::min(one.left, other.left);
+            const int right = std::max(one.left + static_cast<int>(one.values.size()),
+                                       other.left + static_cast<int>(other.values.size()));
+            int first = right;
+            int last = left - 1;
+            for (int x = left; x < right; ++x) {
+                if (valueAt(one, x) != valueAt(other, x)) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+            if (first <= last)
+                changed = changed | PixelRect{first, y, last + 1, y + 1};
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 PixelRect Painter::reach(const Fill& fill) const
 {
     return Footprint(fill, m_toFrame).pixels;
+}
+
+std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, const PixelRect& frame) const
+{
+    const Footprint placeA(before, m_toFrame);
+    const Footprint placeB(after, m_toFrame);
+    const PixelRect reachA = placeA.pixels & frame;
+    const PixelRect reachB = placeB.pixels & frame;
+    std::vector<PixelRect> parts;
+    if (reachA.isEmpty() && reachB.isEmpty())
+        return parts;
+
+    // Text is kept rasterised as a whole, and moves rather than changes shape; a box has no soft edges to compare.
+    constexpr std::size_t LargestCompared = 1 << 20;
+    const PixelRect both = reachA | reachB;
+    const bool comparable =
+        placeA.kind == placeB.kind && placeA.kind != Footprint::Kind::Text && samePaint(before, after, m_toFrame);
+    if (comparable && placeA.kind == Footprint::Kind::Box) {
+        addRemainder(reachA, reachB, parts);
+        addRemainder(reachB, reachA, parts);
+    } else if (comparable && static_cast<std::size_t>(both.width()) * both.height() <= LargestCompared) {
+        parts.push_back(coverageChange(before, placeA, after, placeB, both));
+    } else {
+        parts = {reachA, reachB};
+    }
+    std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
+    return parts;
 }
 
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)

@@ -14,6 +14,9 @@ public:
 
     /// The pixels that the fill may change.
     PixelRect reach(const Fill& fill) const;
+    /// Where the second fill may paint otherwise than the first, within `frame`. For a shape that only grew, shrank or
+    /// turned under the same paint, that is the thin part between its old and new edges.
+    std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const;
     /// Changes nothing outside `clip`, which must lie within the target.
     void paint(const Fill& fill, Bitmap& target, const PixelRect& clip);
 

@@ -112,22 +112,27 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     }
 
     const Bitmap& frame = m_renderer->frame();
-    PixelRect changed = m_renderer->render(canvas);
+    m_renderer->render(canvas);
+    std::vector<PixelRect> changed = m_renderer->changedAreas();
     if (!m_intact) {
-        changed = frame.area();
+        changed = {frame.area()};
         if (area != PixelRect{0, 0, surface->w, surface->h})
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
-    if (changed.isEmpty())
+    if (changed.empty())
         return;
 
-    const SDL_Rect place{area.left + changed.left, area.top + changed.top, changed.width(), changed.height()};
-    auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
-                        std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(changed.left, changed.top), pitchOf(frame),
-                      surface->format->format, destination, surface->pitch);
+    std::vector<SDL_Rect> places;
+    for (const PixelRect& part : changed) {
+        const SDL_Rect& place =
+            places.emplace_back(area.left + part.left, area.top + part.top, part.width(), part.height());
+        auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
+                            std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(part.left, part.top), pitchOf(frame),
+                          surface->format->format, destination, surface->pitch);
+    }
     if (std::exchange(m_intact, true))
-        SDL_UpdateWindowSurfaceRects(m_window.get(), &place, 1);
+        SDL_UpdateWindowSurfaceRects(m_window.get(), places.data(), static_cast<int>(places.size()));
     else
         SDL_UpdateWindowSurface(m_window.get());
 }
