@@ -58,6 +58,16 @@ double residentMiB()
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double peakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 /// A game that draws as the real one does and times its frames.
 class BenchGame : public TestGame {
 public:
@@ -127,6 +137,7 @@ public:
         state.counters["frame_max_ms"] = std::ranges::max(m_frames);
         // What playing these frames in real time would cost, as a share of one core.
         state.counters["cpu_pct"] = 100 * m_cpuSeconds / m_playSeconds;
+        state.counters["peak_MiB"] = peakResidentMiB();
         state.counters["drawn_kpx"] = m_drawnPixels / 1000 / static_cast<double>(m_frames.size());
     }
 

@@ -9,9 +9,11 @@
 namespace engine {
 namespace {
 
-constexpr unsigned MostBands = 4;
+constexpr unsigned MostWorkers = 4;
 /// Fewer are not worth a thread.
-constexpr int PixelsPerBand = 500'000;
+constexpr int PixelsPerWorker = 500'000;
+/// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
+constexpr int RowsPerBand = 64;
 
 using Command = Canvas::Command;
 
@@ -111,7 +113,7 @@ Renderer::Renderer(Size designSize, Size frameSize)
     m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
     const Transform toFrame{frameSize.width / designSize.width,    0, 0,
                             -frameSize.height / designSize.height, 0, frameSize.height};
-    for (unsigned bands = std::clamp(std::thread::hardware_concurrency(), 1U, MostBands); bands > 0; --bands)
+    for (unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers); workers > 0; --workers)
         m_compositors.emplace_back(toFrame);
 }
 
@@ -168,20 +170,23 @@ std::vector<PixelRect> Renderer::difference(Commands before, Commands after) con
 
 void Renderer::drawInBands(Commands commands, const PixelRect& area)
 {
-    const int count =
-        std::clamp(area.width() * area.height() / PixelsPerBand, 1, static_cast<int>(m_compositors.size()));
-    const auto drawBand = [&](int index) {
-        const PixelRect band{area.left, area.top + area.height() * index / count, area.right,
-                             area.top + area.height() * (index + 1) / count};
-        for (int y = band.top; y < band.bottom; ++y)
-            spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
-        m_compositors[index].draw(commands, m_frame, band);
+    const int bands = (area.height() + RowsPerBand - 1) / RowsPerBand;
+    const int workers = std::clamp(area.width() * area.height() / PixelsPerWorker, 1,
+                                   std::min(bands, static_cast<int>(m_compositors.size())));
+    const auto drawBands = [&](int worker) {
+        for (int index = worker; index < bands; index += workers) {
+            const PixelRect band = area & PixelRect{area.left, area.top + index * RowsPerBand, area.right,
+                                                    area.top + (index + 1) * RowsPerBand};
+            for (int y = band.top; y < band.bottom; ++y)
+                spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
+            m_compositors[worker].draw(commands, m_frame, band);
+        }
     };
 
     std::vector<std::future<void>> others;
-    for (int index = 1; index < count; ++index)
-        others.push_back(std::async(drawBand, index));
-    drawBand(0);
+    for (int worker = 1; worker < workers; ++worker)
+        others.push_back(std::async(drawBands, worker));
+    drawBands(0);
     for (std::future<void>& band : others)
         band.wait();
 }
