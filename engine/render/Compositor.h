@@ -11,8 +11,10 @@ class Compositor {
 public:
     using Commands = std::span<const Canvas::Command>;
 
-    /// `toFrame` maps design coordinates to pixels.
-    explicit Compositor(const Transform& toFrame) : m_painter(toFrame) {}
+    /// `toFrame` maps design coordinates to the pixels of `frame`. The caches must outlive the compositor.
+    Compositor(const Transform& toFrame, const PixelRect& frame, CoverageCaches& caches)
+        : m_painter(toFrame, frame, caches)
+    {}
 
     /// The pixels that the commands may change.
     PixelRect reach(Commands commands) const;

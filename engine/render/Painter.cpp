@@ -2,6 +2,7 @@
 
 #include "engine/render/Brush.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Spans.h"
 
 #include <cmath>
 #include <utility>
@@ -72,8 +73,9 @@ struct Footprint {
     }
 };
 
-/// Paints `area` through a coverage that is moved by (dx, dy).
-void paintThrough(const Coverage& coverage, int dx, int dy, Brush& brush, Bitmap& target, const PixelRect& area)
+/// Goes through the rows of `area` under a coverage that is moved by (dx, dy).
+template <class Rows>
+void coverThrough(const Coverage& coverage, int dx, int dy, const PixelRect& area, const Rows& rows)
 {
     for (int y = area.top; y < area.bottom; ++y) {
         const Coverage::Run run = coverage.row(y - dy);
@@ -81,8 +83,16 @@ void paintThrough(const Coverage& coverage, int dx, int dy, Brush& brush, Bitmap
         const int left = std::max(start, area.left);
         const int right = std::min(start + static_cast<int>(run.values.size()), area.right);
         if (left < right)
-            brush.paint(target, left, y, right - left, &run.values[left - start]);
+            rows(y, left, right - left, &run.values[left - start]);
     }
+}
+
+CoverageCache::Key keyOf(const Fill& fill, const Transform& toFrame)
+{
+    const Rect& rect = fill.outline ? Rect() : fill.rect;
+    return {fill.outline,
+            {toFrame.a, toFrame.b, toFrame.c, toFrame.d, toFrame.tx, toFrame.ty, rect.origin.x, rect.origin.y,
+             rect.size.width, rect.size.height}};
 }
 
 /// What lies in `from` and not in `away`, as up to four rectangles.
@@ -190,30 +200,86 @@ std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, co
     return parts;
 }
 
+CoverageCaches::CoverageCaches(std::size_t framePixels)
+    : text(3 << 20, (3 << 20) / 8), shapes(2 * framePixels, framePixels)
+{}
+
+void CoverageCaches::nextFrame()
+{
+    text.nextFrame();
+    shapes.nextFrame();
+}
+
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
+{
+    Brush brush(fill, m_toFrame * fill.toWorld);
+    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
+        brush.paint(target, left, y, count, coverage);
+    });
+}
+
+bool Painter::mask(const Fill& fill, Bitmap& target, const PixelRect& clip, bool inverted)
+{
+    const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
+    if (!color)
+        return false;
+
+    const auto alpha = static_cast<std::uint8_t>(*color >> 24);
+    const auto maskRows = [&](int top, int bottom) {
+        // Where the stencil is clear, an inverted one keeps everything.
+        std::ranges::fill(m_alpha, 0);
+        for (int y = top; y < bottom && !inverted; ++y)
+            spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
+    };
+    m_alpha.resize(clip.width());
+    int done = clip.top;
+    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
+        maskRows(done, y);
+        done = y + 1;
+        std::ranges::fill(m_alpha, 0);
+        std::uint8_t* row = m_alpha.data() + (left - clip.left);
+        for (int x = 0; x < count; ++x)
+            row[x] = coverage ? spans::covered(alpha, coverage[x]) : alpha;
+        spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
+    });
+    maskRows(done, clip.bottom);
+    return true;
+}
+
+void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows)
 {
     const Footprint place(fill, m_toFrame);
     const PixelRect area = place.pixels & clip;
     if (area.isEmpty())
         return;
 
-    Brush brush(fill, m_toFrame * fill.toWorld);
     if (place.kind == Footprint::Kind::Box) {
         for (int y = area.top; y < area.bottom; ++y)
-            brush.paint(target, area.left, y, area.width(), nullptr);
-    } else if (place.kind == Footprint::Kind::Text && CoverageCache::accepts(place.pixels)) {
-        const Coverage& coverage = m_textCache.get(fill.outline, place.toFrame, place.pixels.moved(-place.x, -place.y));
-        paintThrough(coverage, place.x, place.y, brush, target, area);
-    } else {
-        const Outline corners = fill.outline ? Outline() : Outline::rectangle(fill.rect);
-        // In strips, so that a large shape needs little memory.
-        constexpr int StripHeight = 32;
-        for (int top = area.top; top < area.bottom; top += StripHeight) {
-            const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
-            const Coverage coverage(fill.outline ? *fill.outline : corners, place.toFrame,
-                                    strip.moved(-place.x, -place.y));
-            paintThrough(coverage, place.x, place.y, brush, target, strip);
+            rows(y, area.left, area.width(), nullptr);
+        return;
+    }
+
+    const auto shape = [&] { return fill.outline ? *fill.outline : Outline::rectangle(fill.rect); };
+    const PixelRect whole = place.kind == Footprint::Kind::Text ? place.pixels : place.pixels & m_frame;
+    // Text is kept at once; a shape once it is seen to stay where it is.
+    const bool text = place.kind == Footprint::Kind::Text;
+    CoverageCache& cache = text ? m_caches.text : m_caches.shapes;
+    if (cache.accepts(whole)) {
+        const PixelRect own = whole.moved(-place.x, -place.y);
+        const auto rasterise = [&] { return Coverage(shape(), place.toFrame, own); };
+        if (const auto coverage = cache.get(keyOf(fill, place.toFrame), own, rasterise, !text)) {
+            coverThrough(*coverage, place.x, place.y, area, rows);
+            return;
         }
+    }
+
+    // In strips, so that a large shape needs little memory.
+    const Outline outline = shape();
+    constexpr int StripHeight = 32;
+    for (int top = area.top; top < area.bottom; top += StripHeight) {
+        const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
+        const Coverage coverage(outline, place.toFrame, strip.moved(-place.x, -place.y));
+        coverThrough(coverage, place.x, place.y, strip, rows);
     }
 }
 

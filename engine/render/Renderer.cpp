@@ -111,14 +111,16 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
 Renderer::Renderer(Size designSize, Size frameSize)
 {
     m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
+    m_caches = std::make_unique<CoverageCaches>(areaOf(m_frame.area()));
     const Transform toFrame{frameSize.width / designSize.width,    0, 0,
                             -frameSize.height / designSize.height, 0, frameSize.height};
     for (unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers); workers > 0; --workers)
-        m_compositors.emplace_back(toFrame);
+        m_compositors.emplace_back(toFrame, m_frame.area(), *m_caches);
 }
 
 PixelRect Renderer::render(const Canvas& canvas)
 {
+    m_caches->nextFrame();
     m_changed = m_shown ? difference(m_shown->commands(), canvas.commands()) : std::vector{m_frame.area()};
     PixelRect all;
     for (const PixelRect& area : m_changed) {

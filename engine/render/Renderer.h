@@ -28,6 +28,7 @@ private:
     void drawInBands(Commands commands, const PixelRect& area);
 
     Bitmap m_frame;
+    std::unique_ptr<CoverageCaches> m_caches;
     std::optional<Canvas> m_shown;
     std::vector<PixelRect> m_changed;
     std::deque<Compositor> m_compositors; ///< A large area is cut into bands, which these draw side by side.
