@@ -173,23 +173,29 @@ void atBothSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }
 
+/// Times the board for a while, and then that many seconds from each solve on.
+void timeSolves(BenchGame& game, benchmark::State& state, double seconds)
+{
+    game.timeFrames(3);
+    for ([[maybe_unused]] auto puzzle : state) {
+        if (!solveByTaps(game))
+            return state.SkipWithError("the board never became playable");
+        game.timeFrames(seconds);
+    }
+    game.report(state);
+}
+
 /// From one solve to the next puzzle: tiles, shutter, fly-ups and the cross-fade.
 void boardFrames(benchmark::State& state)
 {
     BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
     store().setInt(key::PlayerLevel, me_iLevelNumber = 50);
     game.tryPress(translate("Play"));
-    game.timeFrames(3);
-    for ([[maybe_unused]] auto puzzle : state) {
-        if (!solveByTaps(game))
-            return state.SkipWithError("the board never became playable");
-        game.timeFrames(5);
-    }
-    game.report(state);
+    timeSolves(game, state, 5);
 }
 BENCHMARK(boardFrames)->Apply(atBothSizes)->Iterations(10);
 
-/// A run against the draining gauge, a puzzle at a time.
+/// A run against the draining gauge, a puzzle every three seconds.
 void challengeFrames(benchmark::State& state)
 {
     BenchGame game("MALAYALAM", static_cast<int>(state.range(0)),
@@ -197,13 +203,7 @@ void challengeFrames(benchmark::State& state)
     game.tryPress("RushIcon.png");
     if (!waitUntilPlayable(game))
         return state.SkipWithError("the run never became playable");
-    game.timeFrames(3);
-    for ([[maybe_unused]] auto puzzle : state) {
-        if (!solveByTaps(game))
-            return state.SkipWithError("the board never became playable");
-        game.timeFrames(3);
-    }
-    game.report(state);
+    timeSolves(game, state, 3);
 }
 BENCHMARK(challengeFrames)->Apply(atBothSizes)->Iterations(10);
 

@@ -3,15 +3,17 @@
 #include "engine/render/Spans.h"
 
 #include <cstdint>
+#include <functional>
 #include <future>
+#include <numeric>
 #include <tuple>
 
 namespace engine {
 namespace {
 
-constexpr unsigned MostWorkers = 4;
+constexpr unsigned MostWorkers = 8;
 /// Fewer are not worth a thread.
-constexpr int PixelsPerWorker = 500'000;
+constexpr std::size_t PixelsPerWorker = 500'000;
 /// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
 constexpr int RowsPerBand = 64;
 
@@ -122,13 +124,9 @@ PixelRect Renderer::render(const Canvas& canvas)
 {
     m_caches->nextFrame();
     m_changed = m_shown ? difference(m_shown->commands(), canvas.commands()) : std::vector{m_frame.area()};
-    PixelRect all;
-    for (const PixelRect& area : m_changed) {
-        drawInBands(canvas.commands(), area);
-        all = all | area;
-    }
+    drawInBands(canvas.commands(), m_changed);
     m_shown = canvas;
-    return all;
+    return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
 
 std::vector<PixelRect> Renderer::difference(Commands before, Commands after) const
@@ -170,15 +168,22 @@ std::vector<PixelRect> Renderer::difference(Commands before, Commands after) con
     return separate(std::move(parts));
 }
 
-void Renderer::drawInBands(Commands commands, const PixelRect& area)
+void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas)
 {
-    const int bands = (area.height() + RowsPerBand - 1) / RowsPerBand;
-    const int workers = std::clamp(area.width() * area.height() / PixelsPerWorker, 1,
-                                   std::min(bands, static_cast<int>(m_compositors.size())));
-    const auto drawBands = [&](int worker) {
-        for (int index = worker; index < bands; index += workers) {
-            const PixelRect band = area & PixelRect{area.left, area.top + index * RowsPerBand, area.right,
-                                                    area.top + (index + 1) * RowsPerBand};
+    std::vector<PixelRect> bands;
+    std::size_t pixels = 0;
+    for (const PixelRect& area : areas) {
+        for (int top = area.top; top < area.bottom; top += RowsPerBand)
+            bands.push_back(area & PixelRect{area.left, top, area.right, top + RowsPerBand});
+        pixels += areaOf(area);
+    }
+    if (bands.empty())
+        return;
+    const auto workers =
+        std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), m_compositors.size()));
+    const auto drawBands = [&](std::size_t worker) {
+        for (std::size_t index = worker; index < bands.size(); index += workers) {
+            const PixelRect& band = bands[index];
             for (int y = band.top; y < band.bottom; ++y)
                 spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
             m_compositors[worker].draw(commands, m_frame, band);
@@ -186,7 +191,7 @@ void Renderer::drawInBands(Commands commands, const PixelRect& area)
     };
 
     std::vector<std::future<void>> others;
-    for (int worker = 1; worker < workers; ++worker)
+    for (std::size_t worker = 1; worker < workers; ++worker)
         others.push_back(std::async(drawBands, worker));
     drawBands(0);
     for (std::future<void>& band : others)

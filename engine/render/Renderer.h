@@ -25,7 +25,7 @@ private:
     using Commands = Compositor::Commands;
 
     std::vector<PixelRect> difference(Commands before, Commands after) const;
-    void drawInBands(Commands commands, const PixelRect& area);
+    void drawInBands(Commands commands, const std::vector<PixelRect>& areas);
 
     Bitmap m_frame;
     std::unique_ptr<CoverageCaches> m_caches;
