@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr unsigned MostWorkers = 8;
+constexpr unsigned MostWorkers = 4;
 /// Fewer are not worth a thread.
 constexpr std::size_t PixelsPerWorker = 500'000;
 /// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
