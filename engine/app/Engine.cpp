@@ -92,10 +92,14 @@ bool Engine::runFrame()
         m_platform.sleep(BackgroundNap);
         return true;
     }
-    if (m_stillFrames < StillFramesBeforeRest || ++m_stepsAtRest >= StepsPerFrameAtRest || !m_pictureIsUp) {
-        m_stepsAtRest = 0;
+    const bool resting = m_pictureIsUp && m_stillFrames >= StillFramesBeforeRest;
+    if (!resting || m_platform.now() >= m_nextLook - EarlyWake) {
         draw();
+        m_nextLook = m_platform.now() + StepsPerFrameAtRest * director().m_stepInterval;
     }
+    // Until the next look the steps may wait, and are then taken together, where input can still wake the loop.
+    if (m_stillFrames >= StillFramesBeforeRest && m_platform.waitForInput(m_nextLook - m_platform.now()))
+        return true;
     if (const double rest = *m_nextStep - m_platform.now(); rest > 0)
         m_platform.sleep(rest);
     return true;

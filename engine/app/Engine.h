@@ -59,7 +59,7 @@ private:
     std::unique_ptr<Canvas> m_recorded;
     bool m_pictureIsUp = false; ///< Whether the window still holds m_shown.
     int m_stillFrames = 0;      ///< Recorded in a row without a change or input.
-    int m_stepsAtRest = 0;      ///< Since the last recording.
+    double m_nextLook = 0;      ///< When a still picture is next recorded, on the platform's clock.
     bool m_inBackground = false;
     std::optional<double> m_nextStep; ///< On the platform's clock.
 };
