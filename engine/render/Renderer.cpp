@@ -13,7 +13,7 @@ namespace {
 
 constexpr unsigned MostWorkers = 4;
 /// Fewer are not worth a thread.
-constexpr std::size_t PixelsPerWorker = 500'000;
+constexpr std::size_t PixelsPerWorker = 200'000;
 /// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
 constexpr int RowsPerBand = 64;
 
