@@ -254,8 +254,8 @@ bool startMatch(BenchGame& game)
     return waitUntilPlayable(game, 30);
 }
 
-/// A match's boards, with both players' scores and the clock.
-void versusMatchFrames(benchmark::State& state)
+/// Plays matches to their result, timing that many seconds before and after each solve, and then of the result.
+void playMatches(benchmark::State& state, double aroundSolves, double ofResult)
 {
     BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto match : state) {
@@ -263,38 +263,32 @@ void versusMatchFrames(benchmark::State& state)
             return state.SkipWithError("the match never became playable");
         const auto resultIsUp = [&] { return game.find<MGameCompletePopUp>() != nullptr; };
         while (!resultIsUp()) {
-            game.timeFrames(1);
+            game.timeFrames(aroundSolves);
             if (!waitUntilPlayable(game, 30) || !solveByTaps(game))
                 return state.SkipWithError("the match did not reach its result");
-            game.timeFrames(1);
-            game.watchUntil(resultIsUp, 1);
+            game.timeFrames(aroundSolves);
+            game.watchUntil(resultIsUp, 1.05);
         }
-        game.wait(7);
+        // The result takes the back key once its coins have landed.
+        game.timeFrames(ofResult);
+        game.wait(7 - ofResult);
         game.pressBack();
         game.wait(2);
     }
     game.report(state);
+}
+
+/// A match's boards, with both players' scores and the clock.
+void versusMatchFrames(benchmark::State& state)
+{
+    playMatches(state, 1, 0);
 }
 BENCHMARK(versusMatchFrames)->Apply(atBothSizes)->Iterations(3);
 
 /// The result of a match that was won, with its shower of coins.
 void versusResultFrames(benchmark::State& state)
 {
-    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
-    for ([[maybe_unused]] auto match : state) {
-        if (!startMatch(game))
-            return state.SkipWithError("the match never became playable");
-        const auto resultIsUp = [&] { return game.find<MGameCompletePopUp>() != nullptr; };
-        while (!resultIsUp()) {
-            if (!waitUntilPlayable(game, 30) || !solveByTaps(game))
-                return state.SkipWithError("the match did not reach its result");
-            game.watchUntil(resultIsUp, 1.05);
-        }
-        game.timeFrames(7);
-        game.pressBack();
-        game.wait(2);
-    }
-    game.report(state);
+    playMatches(state, 0, 7);
 }
 BENCHMARK(versusResultFrames)->Apply(atBothSizes)->Iterations(5);
 
