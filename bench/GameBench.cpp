@@ -16,6 +16,8 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quillo {
@@ -39,6 +41,15 @@ double percentile99(std::vector<double> samples)
     return samples[samples.size() * 99 / 100];
 }
 
+/// Of the whole process, its drawing threads included.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double residentMiB()
 {
     double size = 0;
@@ -47,32 +58,64 @@ double residentMiB()
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double peakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 /// A game that draws as the real one does and times its frames.
 class BenchGame : public TestGame {
 public:
-    explicit BenchGame(std::string_view language)
+    /// The frame is the default one, or that many times as wide and as tall, as on a screen of that density.
+    explicit BenchGame(std::string_view language, int scale = 1, const Callback& prepare = {})
     {
-        launchAsRegular([language] { store().setString(key::Language, language); });
+        frameSize = {DesignSize.width * static_cast<float>(scale), DesignSize.height * static_cast<float>(scale)};
+        m_renderer.emplace(DesignSize, frameSize);
+        relaunch(language, prepare);
         preloadLargeImages({}, files().assetPath(""));
         draw();
+    }
+
+    void relaunch(std::string_view language, const Callback& prepare = {})
+    {
+        launchAsRegular([&] {
+            store().setString(key::Language, language);
+            if (prepare)
+                prepare();
+        });
     }
 
     void draw()
     {
         m_canvas.clear();
         stage().scenes.draw(m_canvas);
-        m_renderer.render(m_canvas);
+        m_renderer->render(m_canvas);
+        if (m_timing) {
+            for (const PixelRect& area : m_renderer->changedAreas())
+                m_drawnPixels += static_cast<double>(area.width()) * area.height();
+        }
     }
 
     void timeFrames(double seconds)
     {
-        for (int i = 0; i < seconds * StepsPerSecond; ++i) {
+        const double cpuBefore = cpuSeconds();
+        const int count = static_cast<int>(seconds * StepsPerSecond);
+        m_timing = true;
+        for (int i = 0; i < count; ++i) {
             const auto start = Clock::now();
             step();
             m_steps.push_back(millisecondsSince(start));
             draw();
             m_frames.push_back(millisecondsSince(start));
         }
+        m_timing = false;
+        m_cpuSeconds += cpuSeconds() - cpuBefore;
+        m_playSeconds += static_cast<double>(count) / StepsPerSecond;
     }
 
     /// Draws as it waits, so that the frames to be timed do not pay for pictures that a player would have seen already.
@@ -92,6 +135,10 @@ public:
         state.counters["frame_mean_ms"] = mean(m_frames);
         state.counters["frame_p99_ms"] = percentile99(m_frames);
         state.counters["frame_max_ms"] = std::ranges::max(m_frames);
+        // What playing these frames in real time would cost, as a share of one core.
+        state.counters["cpu_pct"] = 100 * m_cpuSeconds / m_playSeconds;
+        state.counters["peak_MiB"] = peakResidentMiB();
+        state.counters["drawn_kpx"] = m_drawnPixels / 1000 / static_cast<double>(m_frames.size());
     }
 
     /// Solves a career puzzle and goes on to the next, past any pop-up, drawing about twice a second.
@@ -111,30 +158,58 @@ public:
 
 private:
     Canvas m_canvas;
-    Renderer m_renderer{DesignSize, frameSize};
+    std::optional<Renderer> m_renderer;
     std::vector<double> m_steps;
     std::vector<double> m_frames;
+    double m_cpuSeconds = 0;
+    double m_playSeconds = 0;
+    double m_drawnPixels = 0;
+    bool m_timing = false;
 };
 
-/// From one solve to the next puzzle: tiles, shutter, fly-ups and the cross-fade.
-void boardFrames(benchmark::State& state)
+/// Each frame benchmark runs at the default size and at twice its width and height.
+void atBothSizes(benchmark::internal::Benchmark* benchmark)
 {
-    BenchGame game("MALAYALAM");
-    store().setInt(key::PlayerLevel, me_iLevelNumber = 50);
-    game.tryPress(translate("Play"));
+    benchmark->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+}
+
+/// Times the board for a while, and then that many seconds from each solve on.
+void timeSolves(BenchGame& game, benchmark::State& state, double seconds)
+{
     game.timeFrames(3);
     for ([[maybe_unused]] auto puzzle : state) {
         if (!solveByTaps(game))
             return state.SkipWithError("the board never became playable");
-        game.timeFrames(5);
+        game.timeFrames(seconds);
     }
     game.report(state);
 }
-BENCHMARK(boardFrames)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// From one solve to the next puzzle: tiles, shutter, fly-ups and the cross-fade.
+void boardFrames(benchmark::State& state)
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
+    store().setInt(key::PlayerLevel, me_iLevelNumber = 50);
+    game.tryPress(translate("Play"));
+    timeSolves(game, state, 5);
+}
+BENCHMARK(boardFrames)->Apply(atBothSizes)->Iterations(10);
+
+/// A run against the draining gauge, a puzzle every three seconds.
+void challengeFrames(benchmark::State& state)
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)),
+                   [] { store().setInt(key::PlayerLevel, me_iLevelNumber = 9); });
+    game.tryPress("RushIcon.png");
+    if (!waitUntilPlayable(game))
+        return state.SkipWithError("the run never became playable");
+    timeSolves(game, state, 3);
+}
+BENCHMARK(challengeFrames)->Apply(atBothSizes)->Iterations(10);
 
 void levelUpFrames(benchmark::State& state)
 {
-    BenchGame game("MALAYALAM");
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
     game.tryPress(translate("Play"));
     for ([[maybe_unused]] auto level : state) {
         me_iXPCount = 1'000'000;
@@ -146,31 +221,76 @@ void levelUpFrames(benchmark::State& state)
     }
     game.report(state);
 }
-BENCHMARK(levelUpFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(levelUpFrames)->Apply(atBothSizes)->Iterations(5);
 
-/// The result of a match that was won, with its shower of coins.
-void versusResultFrames(benchmark::State& state)
+/// The menu's prize roll: its counter runs until stopped, then the prize is shown.
+void prizeRollFrames(benchmark::State& state)
 {
-    BenchGame game("MALAYALAM");
+    const auto withASpin = [] { store().setInt(key::MiniRollCount, 2); };
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)), withASpin);
+    for ([[maybe_unused]] auto spin : state) {
+        if (!game.watchUntil([&] { return game.popUps()->getPopUpType() == PopUpType::MiniRoll; }))
+            return state.SkipWithError("no prize roll came");
+        game.timeFrames(0.5);
+        if (!game.tryPress(translate("Start") + formatText(" X%d", me_iMiniRollCount)))
+            return state.SkipWithError("the roll did not start");
+        game.timeFrames(4);
+        game.tryPress(translate("Stop"));
+        game.timeFrames(3);
+        game.relaunch("MALAYALAM", withASpin);
+    }
+    game.report(state);
+}
+BENCHMARK(prizeRollFrames)->Apply(atBothSizes)->Iterations(5);
+
+/// Enters a match for 25 coins against an opponent who is always there and never leaves.
+bool startMatch(BenchGame& game)
+{
+    for (const char* mishap : {"OpponentNotAvailable", "OpponentLeavingCondition"})
+        store().setInt(mishap, 1000);
+    game.tryPress(translate("Multiplayer"));
+    game.wait(1);
+    game.tryPress("25");
+    return waitUntilPlayable(game, 30);
+}
+
+/// Plays matches to their result, timing that many seconds before and after each solve, and then of the result.
+void playMatches(benchmark::State& state, double aroundSolves, double ofResult)
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto match : state) {
-        for (const char* mishap : {"OpponentNotAvailable", "OpponentLeavingCondition"})
-            store().setInt(mishap, 1000);
-        game.tryPress(translate("Multiplayer"));
-        game.wait(1);
-        game.tryPress("25");
+        if (!startMatch(game))
+            return state.SkipWithError("the match never became playable");
         const auto resultIsUp = [&] { return game.find<MGameCompletePopUp>() != nullptr; };
         while (!resultIsUp()) {
+            game.timeFrames(aroundSolves);
             if (!waitUntilPlayable(game, 30) || !solveByTaps(game))
                 return state.SkipWithError("the match did not reach its result");
+            game.timeFrames(aroundSolves);
             game.watchUntil(resultIsUp, 1.05);
         }
-        game.timeFrames(7);
+        // The result takes the back key once its coins have landed.
+        game.timeFrames(ofResult);
+        game.wait(7 - ofResult);
         game.pressBack();
         game.wait(2);
     }
     game.report(state);
 }
-BENCHMARK(versusResultFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// A match's boards, with both players' scores and the clock.
+void versusMatchFrames(benchmark::State& state)
+{
+    playMatches(state, 1, 0);
+}
+BENCHMARK(versusMatchFrames)->Apply(atBothSizes)->Iterations(3);
+
+/// The result of a match that was won, with its shower of coins.
+void versusResultFrames(benchmark::State& state)
+{
+    playMatches(state, 0, 7);
+}
+BENCHMARK(versusResultFrames)->Apply(atBothSizes)->Iterations(5);
 
 void nextPuzzleScene(benchmark::State& state)
 {

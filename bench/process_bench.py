@@ -11,13 +11,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
 from display import HEIGHT, WIDTH, Display
-from game import BUILD, Game
+from game import BUILD, Game, holds_within
 from test_play import ADD_COINS, ENGLISH, MENU, PICKER, POP_UP_READY, solve_puzzle
 
 STARTS = 21
 SETTLE_SECONDS = 4
 IDLE_SECONDS = 10
 NEXT = (384, 120)
+# The two upper buttons of the menu's column, which take turns to be the challenge.
+MODE_BUTTONS = [(384, 672), (384, 543)]
+RUN_SECONDS = 10
 
 
 class XImage(ctypes.Structure):
@@ -30,13 +33,15 @@ class Camera:
     ZPIXMAP = 2
 
     def __init__(self, display):
+        self.scale = display.scale
         self._xlib = ctypes.CDLL("libX11.so.6")
         self._xlib.XOpenDisplay.restype = self._xlib.XDefaultRootWindow.restype = ctypes.c_void_p
         self._xlib.XGetImage.restype = ctypes.POINTER(XImage)
         self._connection = ctypes.c_void_p(self._xlib.XOpenDisplay(display.name.encode()))
         self._root = ctypes.c_void_p(self._xlib.XDefaultRootWindow(self._connection))
 
-    def pixels(self, width=WIDTH, height=HEIGHT):
+    def pixels(self, width=None, height=None):
+        width, height = width or WIDTH * self.scale, height or HEIGHT * self.scale
         planes = ctypes.c_ulong(0xFFFFFF)
         image = self._xlib.XGetImage(self._connection, self._root, 0, 0, width, height, planes, self.ZPIXMAP)
         pixels = ctypes.string_at(image.contents.data, 4 * width * height)
@@ -96,7 +101,7 @@ def play(game, display):
     display.press("Escape")
 
 
-def measure_still_screen(game, camera):
+def measure_still_screen(game, camera, size):
     time.sleep(SETTLE_SECONDS)
     picture = camera.pixels()
     before = cpu_seconds(game.process)
@@ -104,36 +109,59 @@ def measure_still_screen(game, camera):
         time.sleep(1)
         if camera.pixels() != picture:
             sys.exit("the screen is not still")
-    print(f"CPU on a still screen          {(cpu_seconds(game.process) - before) / IDLE_SECONDS:.1%} of one core")
+    print(f"CPU on a still screen          {(cpu_seconds(game.process) - before) / IDLE_SECONDS:.1%} of one core at {size}")
+
+
+def measure_challenge(game, display, size):
+    """A run from the menu, its gauge draining while nobody plays."""
+    for button in MODE_BUTTONS:
+        display.tap(button)
+        if holds_within(2, lambda: f"GameStart ENGLISH Challenge" in " ".join(game.log()[-5:])):
+            break
+        display.press("Escape")
+        time.sleep(SETTLE_SECONDS)
+    else:
+        sys.exit("no challenge started")
+    time.sleep(2)
+    before = cpu_seconds(game.process)
+    time.sleep(RUN_SECONDS)
+    print(f"CPU during a challenge run     {(cpu_seconds(game.process) - before) / RUN_SECONDS:.1%} of one core at {size}")
 
 
 def measure(home, display):
+    """At the default size, and at twice its width and height, as on a screen of twice the density."""
+    size = f"{WIDTH * display.scale}x{HEIGHT * display.scale}"
     prefix = home / "installed"
     subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
-    measure_size(prefix)
+    if display.scale == 1:
+        measure_size(prefix)
 
     def launch():
         environment = {"HOME": home, "PATH": os.environ["PATH"], "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy"}
-        return Game([prefix / "bin/quillo", "--seed", "1"], environment, Path(tempfile.mkdtemp(dir=home)))
+        command = [prefix / "bin/quillo", "--seed", "1", "--size", size]
+        return Game(command, environment, Path(tempfile.mkdtemp(dir=home)))
 
     camera = Camera(display)
-    measure_start(launch, camera)
+    if display.scale == 1:
+        measure_start(launch, camera)
     game = launch()
     try:
         play(game, display)
-        measure_still_screen(game, camera)
-        print(f"resident memory                {peak_resident_mib(game.process):.0f} MiB at its peak")
+        measure_still_screen(game, camera, size)
+        print(f"resident memory                {peak_resident_mib(game.process):.0f} MiB at its peak at {size}")
+        measure_challenge(game, display, size)
     finally:
         game.kill()
 
 
 def main():
-    display = Display()
-    try:
-        with tempfile.TemporaryDirectory(prefix="quillo-bench-") as home:
-            measure(Path(home), display)
-    finally:
-        display.close()
+    for scale in (1, 2):
+        display = Display(scale)
+        try:
+            with tempfile.TemporaryDirectory(prefix="quillo-bench-") as home:
+                measure(Path(home), display)
+        finally:
+            display.close()
 
 
 main()

@@ -35,6 +35,10 @@ constexpr double LongestLag = 0.1;
 constexpr double BackgroundNap = 0.05;
 /// A sleep that ends this much early still takes its step.
 constexpr double EarlyWake = 0.001;
+/// After this many frames that looked the same, the picture is recorded only once every few steps, unless input comes:
+/// what then starts to move by itself does so a few steps late.
+constexpr int StillFramesBeforeRest = 30;
+constexpr int StepsPerFrameAtRest = 4;
 
 Services* currentServices = nullptr;
 
@@ -88,7 +92,14 @@ bool Engine::runFrame()
         m_platform.sleep(BackgroundNap);
         return true;
     }
-    draw();
+    const bool resting = m_pictureIsUp && m_stillFrames >= StillFramesBeforeRest;
+    if (!resting || m_platform.now() >= m_nextLook - EarlyWake) {
+        draw();
+        m_nextLook = m_platform.now() + StepsPerFrameAtRest * director().m_stepInterval;
+    }
+    // Until the next look the steps may wait, and are then taken together, where input can still wake the loop.
+    if (m_stillFrames >= StillFramesBeforeRest && m_platform.waitForInput(m_nextLook - m_platform.now()))
+        return true;
     if (const double rest = *m_nextStep - m_platform.now(); rest > 0)
         m_platform.sleep(rest);
     return true;
@@ -107,8 +118,11 @@ void Engine::draw()
     m_recorded->clear();
     stage().scenes.draw(*m_recorded);
     m_overlay->draw(*m_recorded);
-    if (m_pictureIsUp && *m_recorded == *m_shown)
+    if (m_pictureIsUp && *m_recorded == *m_shown) {
+        ++m_stillFrames;
         return;
+    }
+    m_stillFrames = 0;
     m_shown.swap(m_recorded);
     m_platform.present(*m_shown);
     m_pictureIsUp = true;
@@ -127,6 +141,7 @@ void Engine::deliverInput()
         const std::optional<InputEvent> event = m_platform.pollEvent();
         if (!event)
             return;
+        m_stillFrames = 0;
         handle(*event);
     }
 }

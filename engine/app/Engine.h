@@ -31,8 +31,8 @@ public:
     bool launch(Application& application);
 
     /// One turn of the real-time loop: delivers input, takes the steps that are due, draws if the picture has changed,
-    /// and sleeps until the next step. A stall is never made up for. False once the program has ended, by which time
-    /// the store is synced.
+    /// and sleeps until the next step. A picture that has long been still is looked at less often. A stall is never
+    /// made up for. False once the program has ended, by which time the store is synced.
     bool runFrame();
 
     /// Delivers pending input and takes exactly one step, whatever the time, without drawing.
@@ -58,6 +58,8 @@ private:
     std::unique_ptr<Canvas> m_shown;
     std::unique_ptr<Canvas> m_recorded;
     bool m_pictureIsUp = false; ///< Whether the window still holds m_shown.
+    int m_stillFrames = 0;      ///< Recorded in a row without a change or input.
+    double m_nextLook = 0;      ///< When a still picture is next recorded, on the platform's clock.
     bool m_inBackground = false;
     std::optional<double> m_nextStep; ///< On the platform's clock.
 };

@@ -38,6 +38,8 @@ public:
     /// Seconds on a clock that never goes back.
     virtual double now() const = 0;
     virtual void sleep(double seconds) = 0;
+    /// Sleeps that long, or until input comes if that is sooner. False, at once, where input cannot end a sleep.
+    virtual bool waitForInput(double /*seconds*/) { return false; }
 };
 
 } // namespace engine

@@ -24,6 +24,13 @@ Brush::Brush(const Fill& fill, const Transform& toFrame)
     }
 }
 
+std::optional<Pixel> Brush::plainColor() const
+{
+    if (m_sampler || m_fill.gradient)
+        return std::nullopt;
+    return m_color;
+}
+
 void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage)
 {
     Pixel* pixels = target.at(x, y);

@@ -11,6 +11,9 @@ public:
     /// `toFrame` maps the fill's own space to pixels. The fill must outlive the brush.
     Brush(const Fill& fill, const Transform& toFrame);
 
+    /// The one colour that the brush puts everywhere, if it has one.
+    std::optional<Pixel> plainColor() const;
+
     /// Paints `count` pixels from (x, y) to the right; without `coverage`, all of them in full.
     void paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage);
 

@@ -56,6 +56,10 @@ void Compositor::drawLayer(Commands commands, Bitmap& target, const PixelRect& c
 {
     const Kind ending = commands.back().kind;
     const Commands content = commands.subspan(1);
+    // A stencil of a single shape in one colour is applied without being drawn.
+    if (ending != Kind::Blend && commands.size() == 3 && commands[1].kind == Kind::Fill &&
+        m_painter.mask(commands[1].fill, target, clip, ending == Kind::KeepOutside))
+        return;
     const PixelRect area = ending == Kind::Blend ? reach(content) & clip : clip;
     if (depth == m_layers.size())
         m_layers.emplace_back();

@@ -11,11 +11,18 @@ class Compositor {
 public:
     using Commands = std::span<const Canvas::Command>;
 
-    /// `toFrame` maps design coordinates to pixels.
-    explicit Compositor(const Transform& toFrame) : m_painter(toFrame) {}
+    /// `toFrame` maps design coordinates to the pixels of `frame`. The caches must outlive the compositor.
+    Compositor(const Transform& toFrame, const PixelRect& frame, CoverageCaches& caches)
+        : m_painter(toFrame, frame, caches)
+    {}
 
     /// The pixels that the commands may change.
     PixelRect reach(Commands commands) const;
+    /// See Painter::change().
+    std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const
+    {
+        return m_painter.change(before, after, frame);
+    }
     /// Changes nothing outside `clip`, which must lie within the target.
     void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth = 0);
 

@@ -110,20 +110,24 @@ private:
 
 Coverage::Coverage(const Outline& outline, const Transform& toFrame, const PixelRect& area) : m_area(area)
 {
-    Transform toArea = toFrame;
-    toArea.tx -= static_cast<float>(area.left);
-    toArea.ty -= static_cast<float>(area.top);
-
-    Accumulator accumulator(area.width(), area.height());
-    for (const Outline::Edge& edge : outline.edges())
-        accumulator.addEdge(toArea.apply(edge.from), toArea.apply(edge.to));
-
     m_values.reserve(static_cast<std::size_t>(area.width()) * area.height());
     m_rows.reserve(area.height());
-    for (int row = 0; row < area.height(); ++row) {
-        const std::size_t start = m_values.size();
-        const int left = area.left + accumulator.sumRow(row, m_values);
-        m_rows.push_back({left, start, m_values.size() - start});
+    // In strips, so that a large shape needs little memory on the way.
+    constexpr int StripHeight = 64;
+    for (int top = area.top; top < area.bottom; top += StripHeight) {
+        const int height = std::min(StripHeight, area.bottom - top);
+        Transform toStrip = toFrame;
+        toStrip.tx -= static_cast<float>(area.left);
+        toStrip.ty -= static_cast<float>(top);
+
+        Accumulator accumulator(area.width(), height);
+        for (const Outline::Edge& edge : outline.edges())
+            accumulator.addEdge(toStrip.apply(edge.from), toStrip.apply(edge.to));
+        for (int row = 0; row < height; ++row) {
+            const std::size_t start = m_values.size();
+            const int left = area.left + accumulator.sumRow(row, m_values);
+            m_rows.push_back({left, start, m_values.size() - start});
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Brush.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Spans.h"
 
 #include <cmath>
 #include <utility>
@@ -72,8 +73,9 @@ struct Footprint {
     }
 };
 
-/// Paints `area` through a coverage that is moved by (dx, dy).
-void paintThrough(const Coverage& coverage, int dx, int dy, Brush& brush, Bitmap& target, const PixelRect& area)
+/// Goes through the rows of `area` under a coverage that is moved by (dx, dy).
+template <class Rows>
+void coverThrough(const Coverage& coverage, int dx, int dy, const PixelRect& area, const Rows& rows)
 {
     for (int y = area.top; y < area.bottom; ++y) {
         const Coverage::Run run = coverage.row(y - dy);
@@ -81,8 +83,87 @@ void paintThrough(const Coverage& coverage, int dx, int dy, Brush& brush, Bitmap
         const int left = std::max(start, area.left);
         const int right = std::min(start + static_cast<int>(run.values.size()), area.right);
         if (left < right)
-            brush.paint(target, left, y, right - left, &run.values[left - start]);
+            rows(y, left, right - left, &run.values[left - start]);
     }
+}
+
+CoverageCache::Key keyOf(const Fill& fill, const Transform& toFrame)
+{
+    const Rect& rect = fill.outline ? Rect() : fill.rect;
+    return {fill.outline,
+            {toFrame.a, toFrame.b, toFrame.c, toFrame.d, toFrame.tx, toFrame.ty, rect.origin.x, rect.origin.y,
+             rect.size.width, rect.size.height}};
+}
+
+/// What lies in `from` and not in `away`, as up to four rectangles.
+void addRemainder(const PixelRect& from, const PixelRect& away, std::vector<PixelRect>& parts)
+{
+    const PixelRect common = from & away;
+    if (common.isEmpty()) {
+        parts.push_back(from);
+        return;
+    }
+    for (const PixelRect& part : {PixelRect{from.left, from.top, from.right, common.top},
+                                  PixelRect{from.left, common.bottom, from.right, from.bottom},
+                                  PixelRect{from.left, common.top, common.left, common.bottom},
+                                  PixelRect{common.right, common.top, from.right, common.bottom}}) {
+        if (!part.isEmpty())
+            parts.push_back(part);
+    }
+}
+
+/// Whether the two fills give each pixel that they both cover the same colour, however their shapes differ.
+bool samePaint(const Fill& a, const Fill& b, const Transform& worldToFrame)
+{
+    if (a.color != b.color || a.image != b.image || a.gradient != b.gradient || a.bottomColor != b.bottomColor ||
+        a.additive != b.additive)
+        return false;
+    if (a.toWorld == b.toWorld && a.imageRect == b.imageRect && (!a.gradient || a.rect == b.rect))
+        return true;
+    const auto plain = [&](const Fill& fill) { return Brush(fill, worldToFrame * fill.toWorld).plainColor(); };
+    return !a.gradient && (!a.image || (plain(a) && plain(b) == plain(a)));
+}
+
+Outline shapeOf(const Fill& fill)
+{
+    return fill.outline ? *fill.outline : Outline::rectangle(fill.rect);
+}
+
+/// The smallest rectangle around the pixels of `area` that the two shapes cover differently.
+PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, const Footprint& placeB,
+                         const PixelRect& area)
+{
+    const Outline shapeA = shapeOf(a);
+    const Outline shapeB = shapeOf(b);
+    PixelRect changed;
+    constexpr int StripHeight = 32;
+    for (int top = area.top; top < area.bottom; top += StripHeight) {
+        const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
+        const Coverage coverageA(shapeA, placeA.toFrame, strip);
+        const Coverage coverageB(shapeB, placeB.toFrame, strip);
+        for (int y = strip.top; y < strip.bottom; ++y) {
+            const Coverage::Run one = coverageA.row(y);
+            const Coverage::Run other = coverageB.row(y);
+            const auto valueAt = [](const Coverage::Run& run, int x) {
+                const int index = x - run.left;
+                return index >= 0 && index < static_cast<int>(run.values.size()) ? run.values[index] : 0;
+            };
+            const int left = std::min(one.left, other.left);
+            const int right = std::max(one.left + static_cast<int>(one.values.size()),
+                                       other.left + static_cast<int>(other.values.size()));
+            int first = right;
+            int last = left - 1;
+            for (int x = left; x < right; ++x) {
+                if (valueAt(one, x) != valueAt(other, x)) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+            if (first <= last)
+                changed = changed | PixelRect{first, y, last + 1, y + 1};
+        }
+    }
+    return changed;
 }
 
 } // namespace
@@ -92,30 +173,113 @@ PixelRect Painter::reach(const Fill& fill) const
     return Footprint(fill, m_toFrame).pixels;
 }
 
+std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, const PixelRect& frame) const
+{
+    const Footprint placeA(before, m_toFrame);
+    const Footprint placeB(after, m_toFrame);
+    const PixelRect reachA = placeA.pixels & frame;
+    const PixelRect reachB = placeB.pixels & frame;
+    std::vector<PixelRect> parts;
+    if (reachA.isEmpty() && reachB.isEmpty())
+        return parts;
+
+    // Text is kept rasterised as a whole, and moves rather than changes shape; a box has no soft edges to compare.
+    constexpr std::size_t LargestCompared = 1 << 20;
+    const PixelRect both = reachA | reachB;
+    const bool comparable =
+        placeA.kind == placeB.kind && placeA.kind != Footprint::Kind::Text && samePaint(before, after, m_toFrame);
+    if (comparable && placeA.kind == Footprint::Kind::Box) {
+        addRemainder(reachA, reachB, parts);
+        addRemainder(reachB, reachA, parts);
+    } else if (comparable && static_cast<std::size_t>(both.width()) * both.height() <= LargestCompared) {
+        parts.push_back(coverageChange(before, placeA, after, placeB, both));
+    } else {
+        parts = {reachA, reachB};
+    }
+    std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
+    return parts;
+}
+
+CoverageCaches::CoverageCaches(std::size_t framePixels)
+    : text(3 << 20, (3 << 20) / 8), shapes(2 * framePixels, framePixels)
+{}
+
+void CoverageCaches::nextFrame()
+{
+    text.nextFrame();
+    shapes.nextFrame();
+}
+
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
+{
+    Brush brush(fill, m_toFrame * fill.toWorld);
+    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
+        brush.paint(target, left, y, count, coverage);
+    });
+}
+
+bool Painter::mask(const Fill& fill, Bitmap& target, const PixelRect& clip, bool inverted)
+{
+    const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
+    if (!color)
+        return false;
+
+    const auto alpha = static_cast<std::uint8_t>(*color >> 24);
+    const auto maskRows = [&](int top, int bottom) {
+        // Where the stencil is clear, an inverted one keeps everything.
+        std::ranges::fill(m_alpha, 0);
+        for (int y = top; y < bottom && !inverted; ++y)
+            spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
+    };
+    m_alpha.resize(clip.width());
+    int done = clip.top;
+    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
+        maskRows(done, y);
+        done = y + 1;
+        std::ranges::fill(m_alpha, 0);
+        std::uint8_t* row = m_alpha.data() + (left - clip.left);
+        for (int x = 0; x < count; ++x)
+            row[x] = coverage ? spans::covered(alpha, coverage[x]) : alpha;
+        spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
+    });
+    maskRows(done, clip.bottom);
+    return true;
+}
+
+void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows)
 {
     const Footprint place(fill, m_toFrame);
     const PixelRect area = place.pixels & clip;
     if (area.isEmpty())
         return;
 
-    Brush brush(fill, m_toFrame * fill.toWorld);
     if (place.kind == Footprint::Kind::Box) {
         for (int y = area.top; y < area.bottom; ++y)
-            brush.paint(target, area.left, y, area.width(), nullptr);
-    } else if (place.kind == Footprint::Kind::Text && CoverageCache::accepts(place.pixels)) {
-        const Coverage& coverage = m_textCache.get(fill.outline, place.toFrame, place.pixels.moved(-place.x, -place.y));
-        paintThrough(coverage, place.x, place.y, brush, target, area);
-    } else {
-        const Outline corners = fill.outline ? Outline() : Outline::rectangle(fill.rect);
-        // In strips, so that a large shape needs little memory.
-        constexpr int StripHeight = 32;
-        for (int top = area.top; top < area.bottom; top += StripHeight) {
-            const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
-            const Coverage coverage(fill.outline ? *fill.outline : corners, place.toFrame,
-                                    strip.moved(-place.x, -place.y));
-            paintThrough(coverage, place.x, place.y, brush, target, strip);
+            rows(y, area.left, area.width(), nullptr);
+        return;
+    }
+
+    const auto shape = [&] { return fill.outline ? *fill.outline : Outline::rectangle(fill.rect); };
+    const PixelRect whole = place.kind == Footprint::Kind::Text ? place.pixels : place.pixels & m_frame;
+    // Text is kept at once; a shape once it is seen to stay where it is.
+    const bool text = place.kind == Footprint::Kind::Text;
+    CoverageCache& cache = text ? m_caches.text : m_caches.shapes;
+    if (cache.accepts(whole)) {
+        const PixelRect own = whole.moved(-place.x, -place.y);
+        const auto rasterise = [&] { return Coverage(shape(), place.toFrame, own); };
+        if (const auto coverage = cache.get(keyOf(fill, place.toFrame), own, rasterise, !text)) {
+            coverThrough(*coverage, place.x, place.y, area, rows);
+            return;
         }
+    }
+
+    // In strips, so that a large shape needs little memory.
+    const Outline outline = shape();
+    constexpr int StripHeight = 32;
+    for (int top = area.top; top < area.bottom; top += StripHeight) {
+        const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
+        const Coverage coverage(outline, place.toFrame, strip.moved(-place.x, -place.y));
+        coverThrough(coverage, place.x, place.y, strip, rows);
     }
 }
 

@@ -2,72 +2,198 @@
 
 #include "engine/render/Spans.h"
 
+#include <cstdint>
+#include <functional>
 #include <future>
+#include <numeric>
+#include <tuple>
 
 namespace engine {
 namespace {
 
-constexpr unsigned MostBands = 4;
+constexpr unsigned MostWorkers = 4;
 /// Fewer are not worth a thread.
-constexpr int PixelsPerBand = 500'000;
+constexpr std::size_t PixelsPerWorker = 200'000;
+/// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
+constexpr int RowsPerBand = 64;
+
+using Command = Canvas::Command;
+
+/// A command that is no longer drawn, one that is drawn anew, or one that takes the place of another.
+struct Edit {
+    const Command* before = nullptr;
+    const Command* after = nullptr;
+};
+
+/// What turns one list of commands into the other, as found by their longest common subsequence. Lists too long for
+/// that are compared place by place.
+std::vector<Edit> edits(std::span<const Command> before, std::span<const Command> after)
+{
+    constexpr std::size_t MostPairs = 1 << 16;
+    const std::size_t rows = before.size();
+    const std::size_t columns = after.size();
+    std::vector<Edit> found;
+    if (rows * columns > MostPairs) {
+        for (std::size_t i = 0; i < std::max(rows, columns); ++i) {
+            const Command* old = i < rows ? &before[i] : nullptr;
+            const Command* now = i < columns ? &after[i] : nullptr;
+            if (!old || !now || !(*old == *now))
+                found.push_back({old, now});
+        }
+        return found;
+    }
+
+    // How many commands the rest of the two lists from (i, j) have in common.
+    std::vector<std::uint16_t> common((rows + 1) * (columns + 1));
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return common[i * (columns + 1) + j]; };
+    for (std::size_t i = rows; i-- > 0;) {
+        for (std::size_t j = columns; j-- > 0;)
+            at(i, j) = before[i] == after[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    }
+
+    // Between two kept commands, the first of those gone and the first of those new are paired, and so on.
+    std::vector<const Command*> gone;
+    std::vector<const Command*> added;
+    const auto pairUp = [&] {
+        for (std::size_t k = 0; k < std::max(gone.size(), added.size()); ++k)
+            found.push_back({k < gone.size() ? gone[k] : nullptr, k < added.size() ? added[k] : nullptr});
+        gone.clear();
+        added.clear();
+    };
+    for (std::size_t i = 0, j = 0; i < rows || j < columns;) {
+        if (i < rows && j < columns && at(i, j) == at(i + 1, j + 1) + 1 && before[i] == after[j]) {
+            pairUp();
+            ++i;
+            ++j;
+        } else if (j == columns || (i < rows && at(i + 1, j) >= at(i, j + 1))) {
+            gone.push_back(&before[i++]);
+        } else {
+            added.push_back(&after[j++]);
+        }
+    }
+    pairUp();
+    return found;
+}
+
+std::size_t areaOf(const PixelRect& rect)
+{
+    return static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height());
+}
+
+/// Joins rectangles that overlap, or lie so near that one around both is hardly larger, and then those that waste least
+/// until a handful are left.
+std::vector<PixelRect> separate(std::vector<PixelRect> parts)
+{
+    constexpr std::size_t Slack = 64 * 64;
+    constexpr std::size_t MostParts = 12;
+    std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
+    while (parts.size() > 1) {
+        std::size_t least = SIZE_MAX;
+        std::size_t first = 0;
+        std::size_t second = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const PixelRect& a = parts[i];
+                const PixelRect& b = parts[j];
+                const std::size_t waste = (a & b).isEmpty() ? areaOf(a | b) - areaOf(a) - areaOf(b) : 0;
+                if (waste < least)
+                    std::tie(least, first, second) = std::tuple(waste, i, j);
+            }
+        }
+        if (least > Slack && parts.size() <= MostParts)
+            break;
+        parts[first] = parts[first] | parts[second];
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return parts;
+}
 
 } // namespace
 
 Renderer::Renderer(Size designSize, Size frameSize)
 {
     m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
+    m_caches = std::make_unique<CoverageCaches>(areaOf(m_frame.area()));
     const Transform toFrame{frameSize.width / designSize.width,    0, 0,
                             -frameSize.height / designSize.height, 0, frameSize.height};
-    for (unsigned bands = std::clamp(std::thread::hardware_concurrency(), 1U, MostBands); bands > 0; --bands)
-        m_compositors.emplace_back(toFrame);
+    for (unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers); workers > 0; --workers)
+        m_compositors.emplace_back(toFrame, m_frame.area(), *m_caches);
 }
 
 PixelRect Renderer::render(const Canvas& canvas)
 {
-    const PixelRect stale = m_shown ? difference(m_shown->commands(), canvas.commands()) : m_frame.area();
-    drawInBands(canvas.commands(), stale);
+    m_caches->nextFrame();
+    m_changed = m_shown ? difference(m_shown->commands(), canvas.commands()) : std::vector{m_frame.area()};
+    drawInBands(canvas.commands(), m_changed);
     m_shown = canvas;
-    return stale;
+    return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
 
-PixelRect Renderer::difference(Commands before, Commands after) const
+std::vector<PixelRect> Renderer::difference(Commands before, Commands after) const
 {
+    while (!before.empty() && !after.empty() && before.front() == after.front()) {
+        before = before.subspan(1);
+        after = after.subspan(1);
+    }
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
 
-    PixelRect changed;
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i] == after[i])
-            continue;
-        for (const Commands commands : {before, after}) {
-            if (i >= commands.size())
-                continue;
-            if (commands[i].kind != Canvas::Command::Kind::Fill)
-                return m_frame.area();
-            changed = changed | (m_compositors.front().reach(commands.subspan(i, 1)) & m_frame.area());
+    std::vector<PixelRect> parts;
+    bool whole = false;
+    const auto gone = [&](const Canvas::Command& command) {
+        if (command.kind != Canvas::Command::Kind::Fill)
+            whole = true;
+        else
+            parts.push_back(m_compositors.front().reach({&command, 1}) & m_frame.area());
+    };
+    const auto replaced = [&](const Canvas::Command& old, const Canvas::Command& now) {
+        if (old.kind != Canvas::Command::Kind::Fill || now.kind != Canvas::Command::Kind::Fill) {
+            gone(old);
+            gone(now);
+        } else {
+            std::ranges::move(m_compositors.front().change(old.fill, now.fill, m_frame.area()),
+                              std::back_inserter(parts));
         }
+    };
+    for (const Edit& edit : edits(before, after)) {
+        if (edit.before && edit.after)
+            replaced(*edit.before, *edit.after);
+        else
+            gone(edit.before ? *edit.before : *edit.after);
+        if (whole)
+            return {m_frame.area()};
     }
-    return changed;
+    return separate(std::move(parts));
 }
 
-void Renderer::drawInBands(Commands commands, const PixelRect& area)
+void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas)
 {
-    const int count =
-        std::clamp(area.width() * area.height() / PixelsPerBand, 1, static_cast<int>(m_compositors.size()));
-    const auto drawBand = [&](int index) {
-        const PixelRect band{area.left, area.top + area.height() * index / count, area.right,
-                             area.top + area.height() * (index + 1) / count};
-        for (int y = band.top; y < band.bottom; ++y)
-            spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
-        m_compositors[index].draw(commands, m_frame, band);
+    std::vector<PixelRect> bands;
+    std::size_t pixels = 0;
+    for (const PixelRect& area : areas) {
+        for (int top = area.top; top < area.bottom; top += RowsPerBand)
+            bands.push_back(area & PixelRect{area.left, top, area.right, top + RowsPerBand});
+        pixels += areaOf(area);
+    }
+    if (bands.empty())
+        return;
+    const auto workers =
+        std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), m_compositors.size()));
+    const auto drawBands = [&](std::size_t worker) {
+        for (std::size_t index = worker; index < bands.size(); index += workers) {
+            const PixelRect& band = bands[index];
+            for (int y = band.top; y < band.bottom; ++y)
+                spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
+            m_compositors[worker].draw(commands, m_frame, band);
+        }
     };
 
     std::vector<std::future<void>> others;
-    for (int index = 1; index < count; ++index)
-        others.push_back(std::async(drawBand, index));
-    drawBand(0);
+    for (std::size_t worker = 1; worker < workers; ++worker)
+        others.push_back(std::async(drawBands, worker));
+    drawBands(0);
     for (std::future<void>& band : others)
         band.wait();
 }

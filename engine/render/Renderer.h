@@ -15,18 +15,22 @@ public:
     /// The design area is stretched over the whole frame, whose size is in pixels.
     Renderer(Size designSize, Size frameSize);
 
-    /// Returns the part of the frame that was drawn anew.
+    /// Returns the smallest rectangle around the parts of the frame that were drawn anew.
     PixelRect render(const Canvas& canvas);
+    /// Those parts themselves, which do not overlap.
+    const std::vector<PixelRect>& changedAreas() const { return m_changed; }
     const Bitmap& frame() const { return m_frame; }
 
 private:
     using Commands = Compositor::Commands;
 
-    PixelRect difference(Commands before, Commands after) const;
-    void drawInBands(Commands commands, const PixelRect& area);
+    std::vector<PixelRect> difference(Commands before, Commands after) const;
+    void drawInBands(Commands commands, const std::vector<PixelRect>& areas);
 
     Bitmap m_frame;
+    std::unique_ptr<CoverageCaches> m_caches;
     std::optional<Canvas> m_shown;
+    std::vector<PixelRect> m_changed;
     std::deque<Compositor> m_compositors; ///< A large area is cut into bands, which these draw side by side.
 };
 

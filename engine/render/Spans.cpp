@@ -137,4 +137,13 @@ void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)
     transform(target, count, combine, stencil);
 }
 
+void mask(Pixel* target, int count, const std::uint8_t* alpha, bool inverted)
+{
+    const auto combine = [flip = inverted ? 255U : 0U](Quad pixels, Quad shape) {
+        const Channels kept = Channels::spread(shape ^ flip);
+        return (Channels::of(pixels) * (kept + kept)).pixels();
+    };
+    transform(target, count, combine, alpha);
+}
+
 } // namespace engine::spans

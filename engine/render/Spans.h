@@ -24,5 +24,14 @@ void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std:
 
 /// Clears the target where the stencil is clear or, when inverted, where it is opaque.
 void mask(Pixel* target, int count, const Pixel* stencil, bool inverted);
+/// The same for a stencil of which only the alpha is given.
+void mask(Pixel* target, int count, const std::uint8_t* alpha, bool inverted);
+
+/// A channel times a coverage, as fill() takes them.
+constexpr std::uint8_t covered(std::uint8_t channel, std::uint8_t coverage)
+{
+    const unsigned rounded = unsigned{channel} * coverage + 128;
+    return static_cast<std::uint8_t>((rounded + (rounded >> 8)) >> 8);
+}
 
 } // namespace engine::spans

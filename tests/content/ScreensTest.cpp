@@ -1,4 +1,4 @@
-// Walks through every screen in every language and checks its texts. To look at the screens as well:
+// Walks through every screen in every language, checks its texts, and that it looks the same drawn at twice the size.
 //
 //     QUILLO_SCREENSHOTS=/tmp/shots ./test -R content
 
@@ -7,6 +7,7 @@
 #include "board/TutorialManager.h"
 #include "core/Json.h"
 #include "core/ui/TicketBadge.h"
+#include "engine/render/Renderer.h"
 #include "menus/MenuLayer.h"
 #include "progress/AchievementManager.h"
 #include "progress/AchievementToasts.h"
@@ -115,6 +116,8 @@ protected:
     {
         SCOPED_TRACE(screen);
         keepScreenshot(screen);
+        if (GetParam().frame == DesignSize)
+            compareWithTwiceTheSize();
         const PopUp* popUp = dynamic_cast<const PopUp*>(under);
         const std::vector<const Label*> texts = visibleTexts(under);
         EXPECT_FALSE(texts.empty());
@@ -138,6 +141,40 @@ protected:
     }
 
 private:
+    /// On a screen of twice the density the screen is drawn at twice the size. Halved, that looks as the default size
+    /// does: only the edges of shapes and letters, drawn finer, may differ a little.
+    void compareWithTwiceTheSize() const
+    {
+        Canvas canvas;
+        director().getRunningScene()->visit(canvas, {});
+        Renderer normal(DesignSize, DesignSize);
+        normal.render(canvas);
+        Renderer twice(DesignSize, {2 * DesignSize.width, 2 * DesignSize.height});
+        twice.render(canvas);
+
+        const Bitmap& expected = normal.frame();
+        const Bitmap halved = twice.frame().halved(true, true);
+        ASSERT_EQ(halved.area(), expected.area());
+        // In levels of the channel that differs most: on the whole, and how many pixels stand out.
+        double total = 0;
+        int standingOut = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                int difference = 0;
+                for (const int shift : {0, 8, 16}) {
+                    const auto channel = [shift](Pixel pixel) { return static_cast<int>((pixel >> shift) & 0xFF); };
+                    difference =
+                        std::max(difference, std::abs(channel(*expected.at(x, y)) - channel(*halved.at(x, y))));
+                }
+                total += difference;
+                standingOut += difference > 64 ? 1 : 0;
+            }
+        }
+        const double pixels = static_cast<double>(expected.width()) * expected.height();
+        EXPECT_LE(total / pixels, 3) << "differs at twice the size";
+        EXPECT_LE(standingOut / pixels, 0.02) << "differs at twice the size";
+    }
+
     /// Those that can be seen; a node that waits wholly off screen is not one of them.
     std::vector<const Label*> visibleTexts(Node* under) const
     {

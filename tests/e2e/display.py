@@ -23,7 +23,11 @@ class ClientMessage(ctypes.Structure):
 
 
 class Display:
-    def __init__(self, size=(WIDTH, HEIGHT)):
+    def __init__(self, size=None, scale=1):
+        """A screen of that size, or else of that many pixels for each of the design's, for a game whose window is as
+        much larger."""
+        self.scale = scale
+        size = size or (WIDTH * scale, HEIGHT * scale)
         self._server = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", "{}x{}x24".format(*size), "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE,
@@ -41,7 +45,7 @@ class Display:
         self.drag([point])
 
     def drag(self, points):
-        first, *rest = (["mousemove", x, HEIGHT - y] for x, y in points)
+        first, *rest = (["mousemove", x * self.scale, (HEIGHT - y) * self.scale] for x, y in points)
         self._xdotool(*first, "mousedown", 1, *(word for move in rest for word in move), "mouseup", 1)
 
     def click_in_window(self, x, y):

@@ -84,6 +84,12 @@ public:
 
     double now() const override { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
     void sleep(double seconds) override { std::this_thread::sleep_for(Seconds(seconds)); }
+    bool waitForInput(double seconds) override
+    {
+        if (m_window)
+            SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(seconds * 1000), 0));
+        return m_window.has_value();
+    }
 
 private:
     using Seconds = std::chrono::duration<double>;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -97,13 +98,6 @@ Uint32 meanOfRow(const SDL_Surface* surface, int y, int from, int to)
     return SDL_MapRGB(surface->format, mean(0), mean(1), mean(2));
 }
 
-SDL_Rect operator|(const SDL_Rect& one, const SDL_Rect& other)
-{
-    SDL_Rect both{};
-    SDL_UnionRect(&one, &other, &both);
-    return both;
-}
-
 /// The colour of the bar beside the picture at each of its rows: the mean of the picture's outer band of columns
 /// [from, to) there, smoothed over the rows around it, so that the background's shading carries on without its pattern.
 std::vector<Pixel> sideColours(const Bitmap& frame, int from, int to)
@@ -136,37 +130,41 @@ std::vector<Pixel> sideColours(const Bitmap& frame, int from, int to)
 
 /// Carries the picture's edges out into the bars around it, so that they look like the game's background: a bar beside
 /// it takes the shading of the picture's outer band row by row, and a bar above or below it the colour of the outermost
-/// row. Only the bars whose edges lie within `changed` are drawn again; the returned part of the window holds `changed`
-/// and the bars it touched.
-SDL_Rect extendIntoBars(SDL_Surface* surface, const Bitmap& frame, const SDL_Rect& picture, const SDL_Rect& changed)
+/// row. Only the bars whose edges lie within the parts of the window in `changed` are drawn again, and they are added
+/// to it.
+void extendIntoBars(SDL_Surface* surface, const Bitmap& frame, const SDL_Rect& picture, std::vector<SDL_Rect>& changed)
 {
     const int right = picture.x + picture.w;
     const int bottom = picture.y + picture.h;
     const int band = std::min(picture.w, 8);
-    SDL_Rect extended = changed;
+    const auto anyChanged = [&changed](auto touches) { return std::ranges::any_of(changed, touches); };
+    std::vector<SDL_Rect> bars;
     for (const bool before : {true, false}) {
         const SDL_Rect bar{before ? 0 : right, picture.y, before ? picture.x : surface->w - right, picture.h};
-        const bool touched = before ? changed.x < picture.x + band : changed.x + changed.w > right - band;
+        const bool touched = anyChanged([&](const SDL_Rect& place) {
+            return before ? place.x < picture.x + band : place.x + place.w > right - band;
+        });
         if (bar.w <= 0 || !touched)
             continue;
         const int from = before ? 0 : picture.w - band;
         const std::vector<Pixel> colours = sideColours(frame, from, from + band);
         for (int y = 0; y < picture.h; ++y) {
-            const Pixel colour = colours[std::size_t(y)];
+            const Pixel colour = colours[static_cast<std::size_t>(y)];
             const SDL_Rect row{bar.x, picture.y + y, bar.w, 1};
             SDL_FillRect(surface, &row, SDL_MapRGB(surface->format, colour >> 16, colour >> 8, colour));
         }
-        extended = extended | bar;
+        bars.push_back(bar);
     }
     for (const bool before : {true, false}) {
         const int edge = before ? picture.y : bottom - 1;
         const SDL_Rect bar{0, before ? 0 : bottom, surface->w, before ? picture.y : surface->h - bottom};
-        if (bar.h <= 0 || edge != (before ? changed.y : changed.y + changed.h - 1))
+        if (bar.h <= 0 ||
+            !anyChanged([edge](const SDL_Rect& place) { return place.y <= edge && edge < place.y + place.h; }))
             continue;
         SDL_FillRect(surface, &bar, meanOfRow(surface, edge, picture.x, right));
-        extended = extended | bar;
+        bars.push_back(bar);
     }
-    return extended;
+    changed.insert(changed.end(), bars.begin(), bars.end());
 }
 
 } // namespace
@@ -213,20 +211,25 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     }
 
     const Bitmap& frame = m_renderer->frame();
-    PixelRect changed = m_renderer->render(canvas);
+    m_renderer->render(canvas);
+    std::vector<PixelRect> changed = m_renderer->changedAreas();
     if (!m_intact)
-        changed = frame.area();
-    if (changed.isEmpty())
+        changed = {frame.area()};
+    if (changed.empty())
         return;
 
-    const SDL_Rect place{area.left + changed.left, area.top + changed.top, changed.width(), changed.height()};
-    auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
-                        std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(changed.left, changed.top), pitchOf(frame),
-                      surface->format->format, destination, surface->pitch);
-    const SDL_Rect shown = extendIntoBars(surface, frame, {area.left, area.top, area.width(), area.height()}, place);
+    std::vector<SDL_Rect> places;
+    for (const PixelRect& part : changed) {
+        const SDL_Rect& place =
+            places.emplace_back(area.left + part.left, area.top + part.top, part.width(), part.height());
+        auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
+                            std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(part.left, part.top), pitchOf(frame),
+                          surface->format->format, destination, surface->pitch);
+    }
+    extendIntoBars(surface, frame, {area.left, area.top, area.width(), area.height()}, places);
     if (std::exchange(m_intact, true))
-        SDL_UpdateWindowSurfaceRects(m_window.get(), &shown, 1);
+        SDL_UpdateWindowSurfaceRects(m_window.get(), places.data(), static_cast<int>(places.size()));
     else
         SDL_UpdateWindowSurface(m_window.get());
 }
