@@ -40,8 +40,19 @@ PixelRect Compositor::reach(Commands commands) const
     return all;
 }
 
+std::pair<Compositor::Commands, bool> Compositor::unhidden(Commands commands, const PixelRect& clip) const
+{
+    std::pair found(commands, false);
+    for (std::size_t i = 0; i < commands.size(); i += layerLength(commands.subspan(i))) {
+        if (commands[i].kind == Kind::Fill && m_painter.hides(commands[i].fill, clip))
+            found = {commands.subspan(i), true};
+    }
+    return found;
+}
+
 void Compositor::draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
 {
+    commands = unhidden(commands, clip).first;
     while (!commands.empty() && !clip.isEmpty()) {
         const std::size_t length = layerLength(commands);
         if (commands.front().kind == Kind::Fill)

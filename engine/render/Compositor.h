@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 
 #include <deque>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
     {
         return m_painter.change(before, after, frame);
     }
+    /// The commands from the last one that hides all of `clip` under one opaque colour, and whether there is one: what
+    /// lies before it need not be drawn there.
+    std::pair<Commands, bool> unhidden(Commands commands, const PixelRect& clip) const;
     /// Changes nothing outside `clip`, which must lie within the target.
     void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth = 0);
 

@@ -210,6 +210,17 @@ void CoverageCaches::nextFrame()
     shapes.nextFrame();
 }
 
+bool Painter::hides(const Fill& fill, const PixelRect& clip) const
+{
+    if (fill.additive || fill.color.a != 255)
+        return false;
+    const Footprint place(fill, m_toFrame);
+    if (place.kind != Footprint::Kind::Box || (place.pixels & clip) != clip)
+        return false;
+    const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
+    return color && *color >> 24 == 0xFF;
+}
+
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
 {
     Brush brush(fill, m_toFrame * fill.toWorld);

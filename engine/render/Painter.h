@@ -30,6 +30,8 @@ public:
     /// Where the second fill may paint otherwise than the first, within `frame`. For a shape that only grew, shrank or
     /// turned under the same paint, that is the thin part between its old and new edges.
     std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const;
+    /// Whether the fill lays one opaque colour over the whole of `clip`, so that nothing under it there is seen.
+    bool hides(const Fill& fill, const PixelRect& clip) const;
     /// Changes nothing outside `clip`, which must lie within the target.
     void paint(const Fill& fill, Bitmap& target, const PixelRect& clip);
     /// Does to `clip` of the target what a stencil of this one fill would, as spans::mask() does, without drawing it.

@@ -184,9 +184,10 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
     const auto drawBands = [&](std::size_t worker) {
         for (std::size_t index = worker; index < bands.size(); index += workers) {
             const PixelRect& band = bands[index];
-            for (int y = band.top; y < band.bottom; ++y)
+            const auto [shown, hidden] = m_compositors[worker].unhidden(commands, band);
+            for (int y = band.top; y < band.bottom && !hidden; ++y)
                 spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
-            m_compositors[worker].draw(commands, m_frame, band);
+            m_compositors[worker].draw(shown, m_frame, band);
         }
     };
 

@@ -55,20 +55,32 @@ Channels weights(Quad places)
     return Channels::spread(((places & 0xFFFF) + 0x80) >> 8);
 }
 
-/// Blends the pixel at each of four offsets with its right-hand neighbour.
-Channels blendPairs(const Pixel* pixels, const std::array<std::uint32_t, 4>& offsets, const Channels& weight)
-{
-    using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
-    const auto pairAt = [&](int i) {
-        std::uint64_t pair = 0;
-        std::memcpy(&pair, pixels + offsets[i], sizeof pair);
-        return pair;
-    };
-    const auto low = std::bit_cast<Quad>(Pairs{pairAt(0), pairAt(1)});
-    const auto high = std::bit_cast<Quad>(Pairs{pairAt(2), pairAt(3)});
-    return Channels::of(__builtin_shufflevector(low, high, 0, 2, 4, 6))
-        .towards(Channels::of(__builtin_shufflevector(low, high, 1, 3, 5, 7)), weight);
-}
+/// The pixel at each of four offsets, and its right-hand neighbour.
+struct Pairs {
+    Quad low; ///< The first two pairs.
+    Quad high;
+
+    Pairs(const Pixel* pixels, const std::array<std::uint32_t, 4>& offsets)
+    {
+        using Halves [[gnu::vector_size(16)]] = std::uint64_t;
+        const auto pairAt = [&](int i) {
+            std::uint64_t pair = 0;
+            std::memcpy(&pair, pixels + offsets[i], sizeof pair);
+            return pair;
+        };
+        low = std::bit_cast<Quad>(Halves{pairAt(0), pairAt(1)});
+        high = std::bit_cast<Quad>(Halves{pairAt(2), pairAt(3)});
+    }
+
+    Quad either() const { return low | high; }
+
+    /// Each pixel blended with its neighbour.
+    Channels blend(const Channels& weight) const
+    {
+        return Channels::of(__builtin_shufflevector(low, high, 0, 2, 4, 6))
+            .towards(Channels::of(__builtin_shufflevector(low, high, 1, 3, 5, 7)), weight);
+    }
+};
 
 } // namespace
 
@@ -129,8 +141,13 @@ const Pixel* Sampler::row(int x, int y, int count)
         const Quad x = across.next();
         const Quad y = down.next();
         const auto offsets = std::bit_cast<std::array<std::uint32_t, 4>>((y >> 16) * width + (x >> 16));
-        const Channels top = blendPairs(upper, offsets, weights(x));
-        const Quad result = top.towards(blendPairs(lower, offsets, weights(x)), weights(y)).pixels();
+        const Pairs top(upper, offsets);
+        const Pairs bottom(lower, offsets);
+        // Between clear pixels, and there are many around most pictures, all that is read is clear.
+        const Quad any = top.either() | bottom.either();
+        Quad result{};
+        if ((any[0] | any[1] | any[2] | any[3]) != 0)
+            result = top.blend(weights(x)).towards(bottom.blend(weights(x)), weights(y)).pixels();
         std::memcpy(out + done, &result, sizeof result);
     }
 }

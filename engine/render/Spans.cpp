@@ -122,7 +122,9 @@ void blend(Pixel* target, int count, const Pixel* source, Pixel tint)
 void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage)
 {
     const auto combine = [factor = repeated(tint)](Quad under, Quad pixels, Quad covered) {
-        return over(Channels::of(pixels) * factor * Channels::spread(covered), under);
+        return isClear(pixels) || isClear(covered)
+                   ? under
+                   : over(Channels::of(pixels) * factor * Channels::spread(covered), under);
     };
     transform(target, count, combine, source, coverage);
 }

@@ -278,6 +278,18 @@ TEST_F(PictureTest, DrawingOnlyWhatChangedGivesTheSamePicture)
     }
 }
 
+TEST_F(PictureTest, OnlyWhatAnOpaqueLayerCoversIsHiddenUnderIt)
+{
+    scene->addChild(make<GradientLayer>(Red, Green));
+    scene->addChild(make<ColorLayer>(Color(0, 0, 255)))->setContentSize({384, 1024});
+    scene->addChild(make<ColorLayer>(Color(255, 255, 255, 128)));
+    render();
+
+    EXPECT_THAT(colorAt({100, 512}), IsAbout(Color(128, 128, 255)));
+    EXPECT_THAT(colorAt({740, 1020}), IsAbout(Color(255, 128, 128)));
+    EXPECT_THAT(colorAt({740, 2}), IsAbout(Color(128, 255, 128)));
+}
+
 TEST_F(PictureTest, AbsurdTransformsAreHarmless)
 {
     Node* parent = scene->addChild(make<Node>(), {.at = {384, 512}});
