@@ -121,6 +121,8 @@ class GameTest(unittest.TestCase):
         self.player = pwd.getpwnam("nobody")
         self.runner = ["setpriv", f"--reuid={self.player.pw_uid}", f"--regid={self.player.pw_gid}", "--clear-groups",
                        "--"]
+        if subprocess.run([*self.runner, "test", "-x", self.launcher, "-a", "-r", BUILD / "share"]).returncode != 0:
+            self.skipTest(f"{self.player.pw_name} cannot reach the game in {BUILD}")
         self.data.mkdir(parents=True, exist_ok=True)
         self.give_to_player(*(self.home / folder for folder in self.data.relative_to(self.home).parents), self.data)
         return True
