@@ -156,7 +156,7 @@ def measure(home, display):
 
 def main():
     for scale in (1, 2):
-        display = Display(scale)
+        display = Display(scale=scale)
         try:
             with tempfile.TemporaryDirectory(prefix="quillo-bench-") as home:
                 measure(Path(home), display)
