@@ -24,7 +24,14 @@ void Bitmap::reset(const PixelRect& area)
     const std::size_t count = static_cast<std::size_t>(width()) * height() + 1;
     if (count > m_pixels.capacity())
         m_pixels.reserve(std::max(count, 2 * m_pixels.capacity()));
-    m_pixels.resize(count);
+    m_pixels.resize(count, 0);
+}
+
+void Bitmap::allocate(const PixelRect& area)
+{
+    m_area = area;
+    m_pixels = {};
+    m_pixels.resize(static_cast<std::size_t>(width()) * height() + 1);
 }
 
 Bitmap Bitmap::halved(bool columns, bool rows) const

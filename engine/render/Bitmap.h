@@ -3,6 +3,8 @@
 #include "engine/render/PixelRect.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,6 +17,8 @@ class Bitmap {
 public:
     /// Makes this a clear bitmap over `area`, keeping its memory where that is enough.
     void reset(const PixelRect& area);
+    /// Makes this a bitmap over `area` whose pixels are not set: what is never drawn on takes no memory.
+    void allocate(const PixelRect& area);
     /// With every two columns, every two rows, or both, averaged into one.
     Bitmap halved(bool columns, bool rows) const;
     /// Whether all pixels are the same.
@@ -29,8 +33,27 @@ public:
 private:
     std::ptrdiff_t offset(int x, int y) const { return std::ptrdiff_t{y - m_area.top} * width() + (x - m_area.left); }
 
+    /// Leaves new pixels unset, for allocate().
+    template <class T>
+    struct Unset : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = Unset<U>;
+        };
+        template <class U>
+        void construct(U* place)
+        {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <class U, class Value>
+        void construct(U* place, Value&& value)
+        {
+            ::new (static_cast<void*>(place)) U(std::forward<Value>(value));
+        }
+    };
+
     PixelRect m_area;
-    std::vector<Pixel> m_pixels;
+    std::vector<Pixel, Unset<Pixel>> m_pixels;
 };
 
 } // namespace engine

@@ -40,6 +40,27 @@ PixelRect Compositor::reach(Commands commands) const
     return all;
 }
 
+PixelRect Compositor::touched(Commands commands, const PixelRect& frame) const
+{
+    PixelRect all;
+    for (std::size_t i = 0; i < commands.size(); i += layerLength(commands.subspan(i))) {
+        const Commands item = commands.subspan(i, layerLength(commands.subspan(i)));
+        if (item.back().kind == Kind::KeepInside || item.back().kind == Kind::KeepOutside)
+            return frame;
+        all = all | reach(item);
+    }
+    return all & frame;
+}
+
+std::size_t Compositor::commonStart(Commands a, Commands b)
+{
+    const auto different = std::ranges::mismatch(a, b).in1 - a.begin();
+    std::size_t start = 0;
+    while (start < a.size() && start + layerLength(a.subspan(start)) <= static_cast<std::size_t>(different))
+        start += layerLength(a.subspan(start));
+    return start;
+}
+
 std::pair<Compositor::Commands, bool> Compositor::unhidden(Commands commands, const PixelRect& clip) const
 {
     std::pair found(commands, false);

@@ -19,6 +19,10 @@ public:
 
     /// The pixels that the commands may change.
     PixelRect reach(Commands commands) const;
+    /// The same for commands that begin and end at the top of a canvas, where a stencil may clear anything.
+    PixelRect touched(Commands commands, const PixelRect& frame) const;
+    /// How many commands, in whole layers, both lists begin with.
+    static std::size_t commonStart(Commands a, Commands b);
     /// See Painter::change().
     std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const
     {

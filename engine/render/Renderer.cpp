@@ -111,6 +111,7 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
 } // namespace
 
 Renderer::Renderer(Size designSize, Size frameSize)
+    : m_underlay({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)})
 {
     m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
     m_caches = std::make_unique<CoverageCaches>(areaOf(m_frame.area()));
@@ -123,8 +124,12 @@ Renderer::Renderer(Size designSize, Size frameSize)
 PixelRect Renderer::render(const Canvas& canvas)
 {
     m_caches->nextFrame();
-    m_changed = m_shown ? difference(m_shown->commands(), canvas.commands()) : std::vector{m_frame.area()};
-    drawInBands(canvas.commands(), m_changed);
+    const Commands commands = canvas.commands();
+    m_changed = m_shown ? difference(m_shown->commands(), commands) : std::vector{m_frame.area()};
+    holdUnderlay(commands);
+    const std::size_t depth = m_underlay.depth();
+    drawInBands(commands.first(depth), m_underlay.claim(m_changed), m_underlay.pixels(), nullptr);
+    drawInBands(commands.subspan(depth), m_changed, m_frame, depth > 0 ? &m_underlay.pixels() : nullptr);
     m_shown = canvas;
     return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
@@ -168,7 +173,21 @@ std::vector<PixelRect> Renderer::difference(Commands before, Commands after) con
     return separate(std::move(parts));
 }
 
-void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas)
+void Renderer::holdUnderlay(Commands commands)
+{
+    if (!m_shown)
+        return;
+    const Commands shown = m_shown->commands();
+    std::size_t depth = Compositor::commonStart(shown, commands);
+    // A still picture leaves it as it is.
+    if (m_changed.empty())
+        depth = std::min(depth, m_underlay.depth());
+    const std::size_t shallow = std::min(depth, m_underlay.depth());
+    const std::size_t deep = std::max(depth, m_underlay.depth());
+    m_underlay.holdFirst(depth, m_compositors.front().touched(shown.subspan(shallow, deep - shallow), m_frame.area()));
+}
+
+void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, const Bitmap* under)
 {
     std::vector<PixelRect> bands;
     std::size_t pixels = 0;
@@ -185,9 +204,13 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
         for (std::size_t index = worker; index < bands.size(); index += workers) {
             const PixelRect& band = bands[index];
             const auto [shown, hidden] = m_compositors[worker].unhidden(commands, band);
-            for (int y = band.top; y < band.bottom && !hidden; ++y)
-                spans::fill(m_frame.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
-            m_compositors[worker].draw(shown, m_frame, band);
+            for (int y = band.top; y < band.bottom && !hidden; ++y) {
+                if (under)
+                    std::copy_n(under->at(band.left, y), band.width(), target.at(band.left, y));
+                else
+                    spans::fill(target.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
+            }
+            m_compositors[worker].draw(shown, target, band);
         }
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Compositor.h"
+#include "engine/render/Underlay.h"
 
 #include <optional>
 
@@ -25,9 +26,13 @@ private:
     using Commands = Compositor::Commands;
 
     std::vector<PixelRect> difference(Commands before, Commands after) const;
-    void drawInBands(Commands commands, const std::vector<PixelRect>& areas);
+    /// Keeps the underlay holding as many first commands as the canvas shares with the one shown.
+    void holdUnderlay(Commands commands);
+    /// Draws the areas of the target from the bottom, or over what the underlay holds of them.
+    void drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, const Bitmap* under);
 
     Bitmap m_frame;
+    Underlay m_underlay;
     std::unique_ptr<CoverageCaches> m_caches;
     std::optional<Canvas> m_shown;
     std::vector<PixelRect> m_changed;
