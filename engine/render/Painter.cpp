@@ -129,7 +129,43 @@ Outline shapeOf(const Fill& fill)
     return fill.outline ? *fill.outline : Outline::rectangle(fill.rect);
 }
 
-/// The smallest rectangle around the pixels of `area` that the two shapes cover differently.
+/// The first and the last column at which the two runs differ, if they do.
+std::optional<std::pair<int, int>> differingColumns(const Coverage::Run& one, const Coverage::Run& other)
+{
+    const auto valueAt = [](const Coverage::Run& run, int x) {
+        const int index = x - run.left;
+        return index >= 0 && index < static_cast<int>(run.values.size()) ? run.values[index] : 0;
+    };
+    const int left = std::min(one.left, other.left);
+    const int right =
+        std::max(one.left + static_cast<int>(one.values.size()), other.left + static_cast<int>(other.values.size()));
+    int first = left;
+    while (first < right && valueAt(one, first) == valueAt(other, first))
+        ++first;
+    if (first == right)
+        return std::nullopt;
+    int last = right - 1;
+    while (valueAt(one, last) == valueAt(other, last))
+        --last;
+    return std::pair(first, last);
+}
+
+/// The smallest rectangle around the pixels that the two coverages cover differently.
+PixelRect coverageChange(const Coverage& a, const Coverage& b)
+{
+    const PixelRect rows = a.area() | b.area();
+    const auto rowOf = [&](const Coverage& coverage, int y) {
+        return y >= coverage.area().top && y < coverage.area().bottom ? coverage.row(y) : Coverage::Run();
+    };
+    PixelRect changed;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        if (const auto columns = differingColumns(rowOf(a, y), rowOf(b, y)))
+            changed = changed | PixelRect{columns->first, y, columns->second + 1, y + 1};
+    }
+    return changed;
+}
+
+/// The same for two shapes within `area`, rasterised a strip at a time.
 PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, const Footprint& placeB,
                          const PixelRect& area)
 {
@@ -139,31 +175,25 @@ PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, 
     constexpr int StripHeight = 32;
     for (int top = area.top; top < area.bottom; top += StripHeight) {
         const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
-        const Coverage coverageA(shapeA, placeA.toFrame, strip);
-        const Coverage coverageB(shapeB, placeB.toFrame, strip);
-        for (int y = strip.top; y < strip.bottom; ++y) {
-            const Coverage::Run one = coverageA.row(y);
-            const Coverage::Run other = coverageB.row(y);
-            const auto valueAt = [](const Coverage::Run& run, int x) {
-                const int index = x - run.left;
-                return index >= 0 && index < static_cast<int>(run.values.size()) ? run.values[index] : 0;
-            };
-            const int left = std::min(one.left, other.left);
-            const int right = std::max(one.left + static_cast<int>(one.values.size()),
-                                       other.left + static_cast<int>(other.values.size()));
-            int first = right;
-            int last = left - 1;
-            for (int x = left; x < right; ++x) {
-                if (valueAt(one, x) != valueAt(other, x)) {
-                    first = std::min(first, x);
-                    last = x;
-                }
-            }
-            if (first <= last)
-                changed = changed | PixelRect{first, y, last + 1, y + 1};
-        }
+        changed =
+            changed | coverageChange(Coverage(shapeA, placeA.toFrame, strip), Coverage(shapeB, placeB.toFrame, strip));
     }
     return changed;
+}
+
+/// The shape's coverage where it lies in the frame, as the caches keep it; null where they have no room for it, or
+/// when patient for a shape that may move on (see CoverageCache::get()).
+std::shared_ptr<const Coverage> kept(CoverageCaches& caches, const PixelRect& frame, const Fill& fill,
+                                     const Footprint& place, bool patient)
+{
+    const bool text = place.kind == Footprint::Kind::Text;
+    const PixelRect whole = text ? place.pixels : place.pixels & frame;
+    CoverageCache& cache = text ? caches.text : caches.shapes;
+    if (!cache.accepts(whole))
+        return nullptr;
+    const PixelRect own = whole.moved(-place.x, -place.y);
+    const auto rasterise = [&] { return Coverage(shapeOf(fill), place.toFrame, own); };
+    return cache.get(keyOf(fill, place.toFrame), own, rasterise, patient);
 }
 
 } // namespace
@@ -191,7 +221,14 @@ std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, co
     if (comparable && placeA.kind == Footprint::Kind::Box) {
         addRemainder(reachA, reachB, parts);
         addRemainder(reachB, reachA, parts);
-    } else if (comparable && static_cast<std::size_t>(both.width()) * both.height() <= LargestCompared) {
+    } else if (!comparable) {
+        parts = {reachA, reachB};
+    } else if (const auto a = kept(m_caches, m_frame, before, placeA, false),
+               b = kept(m_caches, m_frame, after, placeB, false);
+               a && b) {
+        // Kept for the drawing that follows, and for the next change.
+        parts.push_back(coverageChange(*a, *b) & frame);
+    } else if (static_cast<std::size_t>(both.width()) * both.height() <= LargestCompared) {
         parts.push_back(coverageChange(before, placeA, after, placeB, both));
     } else {
         parts = {reachA, reachB};
@@ -270,22 +307,14 @@ void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows)
         return;
     }
 
-    const auto shape = [&] { return fill.outline ? *fill.outline : Outline::rectangle(fill.rect); };
-    const PixelRect whole = place.kind == Footprint::Kind::Text ? place.pixels : place.pixels & m_frame;
     // Text is kept at once; a shape once it is seen to stay where it is.
-    const bool text = place.kind == Footprint::Kind::Text;
-    CoverageCache& cache = text ? m_caches.text : m_caches.shapes;
-    if (cache.accepts(whole)) {
-        const PixelRect own = whole.moved(-place.x, -place.y);
-        const auto rasterise = [&] { return Coverage(shape(), place.toFrame, own); };
-        if (const auto coverage = cache.get(keyOf(fill, place.toFrame), own, rasterise, !text)) {
-            coverThrough(*coverage, place.x, place.y, area, rows);
-            return;
-        }
+    if (const auto coverage = kept(m_caches, m_frame, fill, place, place.kind != Footprint::Kind::Text)) {
+        coverThrough(*coverage, place.x, place.y, area, rows);
+        return;
     }
 
     // In strips, so that a large shape needs little memory.
-    const Outline outline = shape();
+    const Outline outline = shapeOf(fill);
     constexpr int StripHeight = 32;
     for (int top = area.top; top < area.bottom; top += StripHeight) {
         const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
