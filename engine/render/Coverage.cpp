@@ -10,43 +10,35 @@ namespace {
 
 /// Holds, for each pixel, by how much more it is covered than the one to its left. An edge adds the area that lies to
 /// its right when it runs down, and takes it away when it runs up; a running sum along a row then gives the coverage.
+/// Only the part of each row that edges cross is held, which for a thin or turned shape is far less than the area.
 class Accumulator {
 public:
-    Accumulator(int width, int height) : m_width(width), m_height(height), m_crossed(height)
+    /// The edges, in pixels of an area of that size.
+    Accumulator(int width, int height, std::span<const Outline::Edge> edges)
+        : m_width(width), m_height(height), m_crossed(height)
     {
-        m_changes.resize(static_cast<std::size_t>(width + 1) * height);
-    }
-
-    void addEdge(Vec2 from, Vec2 to)
-    {
-        const float direction = from.y < to.y ? 1 : -1;
-        if (direction < 0)
-            std::swap(from, to);
-        float y = std::max(from.y, 0.0f);
-        const float end = std::min(to.y, static_cast<float>(m_height));
-        const float slope = (to.x - from.x) / (to.y - from.y);
-        if (!(y < end) || !std::isfinite(slope))
-            return;
-
-        float x = from.x + (y - from.y) * slope;
-        for (int row = static_cast<int>(y); y < end; ++row) {
-            const float nextY = std::min(static_cast<float>(row + 1), end);
-            const float nextX = from.x + (nextY - from.y) * slope;
-            addCrossing(row, std::min(x, nextX), std::max(x, nextX), (nextY - y) * direction);
-            x = nextX;
-            y = nextY;
+        for (const Outline::Edge& edge : edges)
+            walk(edge, [this](int row, float left, float right, float) { note(row, left, right); });
+        m_starts.reserve(height + 1);
+        std::size_t size = 0;
+        for (const Columns& crossed : m_crossed) {
+            m_starts.push_back(size);
+            size += static_cast<std::size_t>(std::max(crossed.end - crossed.first, 0));
         }
+        m_changes.assign(size, 0.0f);
+        for (const Outline::Edge& edge : edges)
+            walk(edge, [this](int row, float left, float right, float down) { add(row, left, right, down); });
     }
 
     /// Appends the row's coverage from the first pixel that an edge has crossed, and returns that pixel's column.
-    int sumRow(int row, std::vector<std::uint8_t>& values)
+    int sumRow(int row, std::vector<std::uint8_t>& values) const
     {
         const int first = std::min(m_crossed[row].first, m_width);
         const int count = std::clamp(m_crossed[row].end, first, m_width) - first;
         values.resize(values.size() + count);
         std::uint8_t* out = values.data() + values.size() - count;
 
-        const float* changes = changesOf(row) + first;
+        const float* changes = m_changes.data() + m_starts[row];
         float sum = 0;
         std::uint8_t value = 0;
         for (int x = 0; x < count; ++x) {
@@ -63,30 +55,59 @@ public:
     }
 
 private:
+    /// The columns of a row that hold changes, up to the one just after the last pixel.
     struct Columns {
         int first = std::numeric_limits<int>::max();
         int end = 0;
     };
 
-    float* changesOf(int row) { return m_changes.data() + std::ptrdiff_t{row} * (m_width + 1); }
+    /// Goes through the rows that the edge crosses, with where it lies in each and how far down it runs there.
+    template <class Visit>
+    void walk(Outline::Edge edge, const Visit& visit) const
+    {
+        const float direction = edge.from.y < edge.to.y ? 1 : -1;
+        if (direction < 0)
+            std::swap(edge.from, edge.to);
+        const auto [from, to] = edge;
+        float y = std::max(from.y, 0.0f);
+        const float end = std::min(to.y, static_cast<float>(m_height));
+        const float slope = (to.x - from.x) / (to.y - from.y);
+        if (!(y < end) || !std::isfinite(slope))
+            return;
+
+        float x = from.x + (y - from.y) * slope;
+        for (int row = static_cast<int>(y); y < end; ++row) {
+            const float nextY = std::min(static_cast<float>(row + 1), end);
+            const float nextX = from.x + (nextY - from.y) * slope;
+            if (const float left = std::min(x, nextX); left < static_cast<float>(m_width))
+                visit(row, left, std::max(x, nextX), (nextY - y) * direction);
+            x = nextX;
+            y = nextY;
+        }
+    }
+
+    /// The first column that a crossing of a row between `left` and `right` changes.
+    static int firstColumn(float left) { return static_cast<int>(std::max(left, 0.0f)); }
+
+    void note(int row, float left, float right)
+    {
+        Columns& crossed = m_crossed[row];
+        crossed.first = std::min(crossed.first, firstColumn(left));
+        const int last = static_cast<int>(std::clamp(right, 0.0f, static_cast<float>(m_width))) + 1;
+        crossed.end = std::max(crossed.end, last + 1);
+    }
 
     /// The part of an edge that lies in one row, between `left` and `right`.
-    void addCrossing(int row, float left, float right, float height)
+    void add(int row, float left, float right, float height)
     {
-        const auto width = static_cast<float>(m_width);
-        if (!(left < width))
-            return;
-        int column = static_cast<int>(std::max(left, 0.0f));
-        Columns& crossed = m_crossed[row];
-        crossed.first = std::min(crossed.first, column);
-        crossed.end = std::max(crossed.end, static_cast<int>(std::clamp(right, 0.0f, width)) + 2);
-
-        float* changes = changesOf(row);
+        int column = firstColumn(left);
+        const int first = m_crossed[row].first;
+        float* changes = m_changes.data() + m_starts[row];
         constexpr float NearlyUpright = 0.01f;
         if (right <= 0 || right - left < NearlyUpright || (left >= 0 && right <= static_cast<float>(column + 1))) {
             const float spill = std::clamp((left + right) / 2 - static_cast<float>(column), 0.0f, 1.0f);
-            changes[column] += height * (1 - spill);
-            changes[column + 1] += height * spill;
+            changes[column - first] += height * (1 - spill);
+            changes[column + 1 - first] += height * spill;
             return;
         }
 
@@ -95,15 +116,16 @@ private:
         for (float before = 0; before < 1 && column < m_width; ++column) {
             const auto end = static_cast<float>(column + 1);
             const float covered = end - 1 >= right ? 1 : (ramp(end - left) - ramp(end - right)) / (right - left);
-            changes[column] += height * (covered - before);
+            changes[column - first] += height * (covered - before);
             before = covered;
         }
     }
 
     int m_width = 0;
     int m_height = 0;
+    std::vector<Columns> m_crossed;    ///< For each row, where its changes lie.
+    std::vector<std::size_t> m_starts; ///< For each row, where its changes begin.
     std::vector<float> m_changes;
-    std::vector<Columns> m_crossed; ///< For each row, where its changes lie.
 };
 
 } // namespace
@@ -114,15 +136,17 @@ Coverage::Coverage(const Outline& outline, const Transform& toFrame, const Pixel
     m_rows.reserve(area.height());
     // In strips, so that a large shape needs little memory on the way.
     constexpr int StripHeight = 64;
+    std::vector<Outline::Edge> edges;
     for (int top = area.top; top < area.bottom; top += StripHeight) {
         const int height = std::min(StripHeight, area.bottom - top);
         Transform toStrip = toFrame;
         toStrip.tx -= static_cast<float>(area.left);
         toStrip.ty -= static_cast<float>(top);
 
-        Accumulator accumulator(area.width(), height);
+        edges.clear();
         for (const Outline::Edge& edge : outline.edges())
-            accumulator.addEdge(toStrip.apply(edge.from), toStrip.apply(edge.to));
+            edges.push_back({toStrip.apply(edge.from), toStrip.apply(edge.to)});
+        const Accumulator accumulator(area.width(), height, edges);
         for (int row = 0; row < height; ++row) {
             const std::size_t start = m_values.size();
             const int left = area.left + accumulator.sumRow(row, m_values);
