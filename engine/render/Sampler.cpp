@@ -49,6 +49,18 @@ private:
     int m_last = 0;
 };
 
+bool anyOf(Quad values)
+{
+    return (values[0] | values[1] | values[2] | values[3]) != 0;
+}
+
+Quad load(const Pixel* pixels)
+{
+    Quad values;
+    std::memcpy(&values, pixels, sizeof values);
+    return values;
+}
+
 /// How near each place is to the pixel after it, in 256ths.
 Channels weights(Quad places)
 {
@@ -125,7 +137,10 @@ const Pixel* Sampler::row(int x, int y, int count)
                             std::clamp(static_cast<int>(start.y / One), 0, m_bitmap->height() - 1));
 
     m_row.resize(count + 3);
-    filter(start, count);
+    if (m_stepRight.y == 0 && m_stepDown.x == 0)
+        filterUpright(x, start, count);
+    else
+        filter(start, count);
     return m_row.data();
 }
 
@@ -144,12 +159,50 @@ const Pixel* Sampler::row(int x, int y, int count)
         const Pairs top(upper, offsets);
         const Pairs bottom(lower, offsets);
         // Between clear pixels, and there are many around most pictures, all that is read is clear.
-        const Quad any = top.either() | bottom.either();
         Quad result{};
-        if ((any[0] | any[1] | any[2] | any[3]) != 0)
+        if (anyOf(top.either() | bottom.either()))
             result = top.blend(weights(x)).towards(bottom.blend(weights(x)), weights(y)).pixels();
         std::memcpy(out + done, &result, sizeof result);
     }
+}
+
+// Upright, a row of the frame lies between the same two rows of the bitmap all along, and the next rows of the frame
+// mostly read them again: each is filtered across once, and what is left is to mix the two.
+[[gnu::flatten]] void Sampler::filterUpright(int x, Fixed start, int count)
+{
+    const Quad y = Walk(start.y, 0, m_bitmap->height()).next();
+    const int row = static_cast<int>(y[0] >> 16);
+    const Pixel* upper = across(row, x, count);
+    const Pixel* lower = across(std::min(row + 1, m_bitmap->height() - 1), x, count);
+    const Channels weight = weights(y);
+    Pixel* out = m_row.data();
+    for (int done = 0; done < count; done += 4) {
+        const Quad top = load(upper + done);
+        const Quad bottom = load(lower + done);
+        const Quad result = Channels::of(top).towards(Channels::of(bottom), weight).pixels();
+        std::memcpy(out + done, &result, sizeof result);
+    }
+}
+
+const Pixel* Sampler::across(int row, int x, int count)
+{
+    Line& line = m_lines[row & 1];
+    if (line.row != row || x < line.left || x + count > line.right) {
+        line.row = row;
+        line.left = x;
+        line.right = x + count;
+        line.pixels.resize(count + 3);
+        Walk places(m_origin.x + x * m_stepRight.x, m_stepRight.x, m_bitmap->width());
+        const Pixel* pixels = m_bitmap->at(0, row);
+        for (int done = 0; done < count; done += 4) {
+            const Quad place = places.next();
+            const Pairs pairs(pixels, std::bit_cast<std::array<std::uint32_t, 4>>(place >> 16));
+            // The blend of two pixels fits in one, so it is kept as pixels.
+            const Quad result = anyOf(pairs.either()) ? pairs.blend(weights(place)).pixels() : Quad{};
+            std::memcpy(line.pixels.data() + done, &result, sizeof result);
+        }
+    }
+    return line.pixels.data() + (x - line.left);
 }
 
 } // namespace engine

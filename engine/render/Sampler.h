@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Bitmap.h"
 
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -28,13 +29,25 @@ private:
         std::int64_t y = 0;
     };
 
+    /// A row of the bitmap filtered across, for the frame's columns from `left` to `right`.
+    struct Line {
+        int row = -1;
+        int left = 0;
+        int right = 0;
+        std::vector<Pixel> pixels;
+    };
+
     void filter(Fixed start, int count);
+    void filterUpright(int x, Fixed start, int count);
+    /// The row of the bitmap filtered across for `count` columns of the frame from `x`, kept for the next rows.
+    const Pixel* across(int row, int x, int count);
 
     const Bitmap* m_bitmap = nullptr;
     Fixed m_origin; ///< Where the frame's pixel (0, 0) lies.
     Fixed m_stepRight;
     Fixed m_stepDown;
     std::vector<Pixel> m_row;
+    std::array<Line, 2> m_lines; ///< By the parity of their rows, which two neighbours never share.
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Png.h"
 #include "engine/render/Preload.h"
 #include "engine/scene/ClippingNode.h"
@@ -69,6 +70,61 @@ TEST_F(PictureTest, StretchedEdgesAreHardAndTurnedOnesSmooth)
     EXPECT_EQ(colorAt({473, 602}), White);
     EXPECT_THAT(colorAt({474, 602}), IsAbout(Color(132, 132, 132)));
     EXPECT_EQ(colorAt({476, 602}), Black);
+}
+
+TEST_F(PictureTest, UprightPicturesBlendNeighbouringPixelsAtAnyScaleFlipOrShape)
+{
+    // Red grows to the right and green downwards, so that any blend of neighbours is known.
+    constexpr int Side = 32;
+    Bitmap ramp;
+    ramp.reset({0, 0, Side, Side});
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x)
+            *ramp.at(x, y) = 0xFF000080 | (4 + 8 * x) << 16 | (4 + 8 * y) << 8;
+    }
+    ASSERT_TRUE(png::write(ramp, files().writablePath("ramp.png")));
+    const Image image(files().writablePath("ramp.png"));
+
+    const struct {
+        Rect shown;
+        bool round;
+    } cases[] = {
+        {{{101.3f, 207.7f}, {233.9f, 233.9f}}, false},   // 7.3 times as large
+        {{{101.3f, 507.7f}, {292.1f, 21.4f}}, false},    // wider and lower
+        {{{401.3f, 207.7f}, {13.7f, 13.7f}}, false},     // smaller, from half the pixels
+        {{{687.6f, 507.7f}, {-230.2f, -140.5f}}, false}, // flipped both ways
+        {{{420.5f, 600.5f}, {300, 300}}, true},          // in a circle, whose rows all differ
+    };
+    Canvas canvas;
+    for (const auto& [shown, round] : cases) {
+        const Rect box{{std::min(shown.left(), shown.right()), std::min(shown.bottom(), shown.top())},
+                       {std::abs(shown.size.width), std::abs(shown.size.height)}};
+        canvas.fill({.rect = box,
+                     .outline = round ? std::make_shared<Outline>(Outline::roundedRectangle(box, 150)) : nullptr,
+                     .color = White,
+                     .image = &image,
+                     .imageRect = shown});
+    }
+    render(canvas);
+
+    for (const auto& [shown, round] : cases) {
+        int checked = 0;
+        for (int x = 0; x < Design.width; ++x) {
+            for (int y = 0; y < Design.height; ++y) {
+                // Away from the edges, which repeat, and from those of the circle.
+                const Vec2 point(x + 0.5f, y + 0.5f);
+                const float across = (point.x - shown.left()) / shown.size.width * Side - 0.5f;
+                const float down = (shown.top() - point.y) / shown.size.height * Side - 0.5f;
+                if (std::min(across, down) < 2 || std::max(across, down) > Side - 3 ||
+                    (round && point.distanceTo(shown.centre()) > 148))
+                    continue;
+                ++checked;
+                const auto channel = [](float place) { return static_cast<std::uint8_t>(std::lround(4 + 8 * place)); };
+                ASSERT_THAT(colorAt(point), IsAbout(Color(channel(across), channel(down), 128))) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(checked, 20) << shown.left();
+    }
 }
 
 TEST_F(PictureTest, WhitePicturesLeaveNoFringeOnWhiteAndKeepTheirWeightWhenSmall)
