@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <numeric>
 #include <tuple>
 
@@ -111,13 +110,14 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
 } // namespace
 
 Renderer::Renderer(Size designSize, Size frameSize)
-    : m_underlay({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)})
+    : m_crew(std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers) - 1)),
+      m_underlay({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)})
 {
     m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
     m_caches = std::make_unique<CoverageCaches>(areaOf(m_frame.area()));
     const Transform toFrame{frameSize.width / designSize.width,    0, 0,
                             -frameSize.height / designSize.height, 0, frameSize.height};
-    for (unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers); workers > 0; --workers)
+    for (std::size_t workers = m_crew->helpers() + 1; workers > 0; --workers)
         m_compositors.emplace_back(toFrame, m_frame.area(), *m_caches);
 }
 
@@ -214,12 +214,7 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
         }
     };
 
-    std::vector<std::future<void>> others;
-    for (std::size_t worker = 1; worker < workers; ++worker)
-        others.push_back(std::async(drawBands, worker));
-    drawBands(0);
-    for (std::future<void>& band : others)
-        band.wait();
+    m_crew->run(workers, drawBands);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Compositor.h"
+#include "engine/render/Crew.h"
 #include "engine/render/Underlay.h"
 
 #include <optional>
@@ -31,12 +32,13 @@ private:
     /// Draws the areas of the target from the bottom, or over what the underlay holds of them.
     void drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, const Bitmap* under);
 
+    std::unique_ptr<Crew> m_crew; ///< Draws the bands of a large area side by side.
     Bitmap m_frame;
     Underlay m_underlay;
     std::unique_ptr<CoverageCaches> m_caches;
     std::optional<Canvas> m_shown;
     std::vector<PixelRect> m_changed;
-    std::deque<Compositor> m_compositors; ///< A large area is cut into bands, which these draw side by side.
+    std::deque<Compositor> m_compositors; ///< One for each thread of the crew.
 };
 
 } // namespace engine
