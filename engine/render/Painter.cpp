@@ -231,29 +231,68 @@ void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
 
 bool Painter::mask(const Fill& fill, Bitmap& target, const PixelRect& clip, bool inverted)
 {
+    return throughStencil(fill, clip, [&](const Strip& strip) {
+        for (int y = strip.area.top; y < strip.area.bottom; ++y) {
+            const auto [left, right] = strip.runOf(y);
+            // Where the stencil is clear, an inverted one keeps everything and the other nothing.
+            if (!inverted) {
+                std::fill(target.at(clip.left, y), target.at(left, y), 0);
+                std::fill(target.at(right, y), target.at(clip.right, y), 0);
+            }
+            spans::mask(target.at(left, y), right - left, strip.at(left, y), inverted);
+        }
+    });
+}
+
+bool Painter::paintClipped(const Fill& fill, const Fill& stencil, bool inverted, int opacity, Bitmap& target,
+                           const PixelRect& clip)
+{
+    Brush brush(fill, m_toFrame * fill.toWorld);
+    return throughStencil(stencil, clip, [&](const Strip& strip) {
+        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
+            // Where the stencil is clear, only an inverted one keeps anything.
+            const auto [first, last] = inverted ? std::pair(left, left + count) : strip.runOf(y);
+            const int from = std::max(left, first);
+            const int to = std::min(left + count, last);
+            if (from >= to)
+                return;
+            const spans::Layer layer{strip.at(from, y), inverted, static_cast<Pixel>(opacity) * 0x01010101U};
+            brush.paint(target, from, y, to - from, coverage ? coverage + (from - left) : nullptr, &layer);
+        });
+    });
+}
+
+bool Painter::throughStencil(const Fill& fill, const PixelRect& clip, const Strips& strips)
+{
     const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
     if (!color)
         return false;
 
     const auto alpha = static_cast<std::uint8_t>(*color >> 24);
-    const auto maskRows = [&](int top, int bottom) {
-        // Where the stencil is clear, an inverted one keeps everything.
-        std::ranges::fill(m_alpha, 0);
-        for (int y = top; y < bottom && !inverted; ++y)
-            spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
-    };
-    m_alpha.resize(clip.width());
-    int done = clip.top;
-    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
-        maskRows(done, y);
-        done = y + 1;
-        std::ranges::fill(m_alpha, 0);
-        std::uint8_t* row = m_alpha.data() + (left - clip.left);
-        for (int x = 0; x < count; ++x)
-            row[x] = coverage ? spans::covered(alpha, coverage[x]) : alpha;
-        spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
-    });
-    maskRows(done, clip.bottom);
+    constexpr int StripHeight = 32;
+    Strip& strip = m_strip;
+    for (int top = clip.top; top < clip.bottom; top += StripHeight) {
+        strip.area = clip & PixelRect{clip.left, top, clip.right, top + StripHeight};
+        strip.alpha.resize(static_cast<std::size_t>(clip.width()) * strip.area.height());
+        strip.runs.assign(strip.area.height(), {clip.left, clip.left});
+        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
+            strip.runs[y - top] = {left, left + count};
+            std::uint8_t* row = strip.at(left, y);
+            if (!coverage)
+                std::fill_n(row, count, alpha);
+            else if (alpha == 255)
+                std::copy_n(coverage, count, row);
+            else
+                std::transform(coverage, coverage + count, row,
+                               [&](auto share) { return spans::covered(alpha, share); });
+        });
+        for (int y = strip.area.top; y < strip.area.bottom; ++y) {
+            const auto [left, right] = strip.runOf(y);
+            std::fill(strip.at(clip.left, y), strip.at(left, y), 0);
+            std::fill(strip.at(right, y), strip.at(clip.right, y), 0);
+        }
+        strips(strip);
+    }
     return true;
 }
 
