@@ -46,12 +46,24 @@ public:
 private:
     using Rows = std::function<void(int y, int left, int count, const std::uint8_t* coverage)>;
 
+    /// How much a stencil keeps of some pixels.
+    enum class Kept { None, Some, All };
+
     /// The alpha of a stencil over a few rows.
     struct Strip {
+        /// The columns of a row outside which the stencil is clear, and those within which it is opaque.
+        struct Run {
+            int left = 0;
+            int right = 0;
+            int solidLeft = 0;
+            int solidRight = 0;
+        };
+        using Pieces = std::function<void(int left, int right, Kept kept)>;
+
         PixelRect area;
+        bool inverted = false;
         std::vector<std::uint8_t> alpha;
-        /// Of each row, the columns outside which it is clear.
-        std::vector<std::pair<int, int>> runs;
+        std::vector<Run> runs;
 
         std::uint8_t* at(int x, int y) { return alpha.data() + offset(x, y); }
         const std::uint8_t* at(int x, int y) const { return alpha.data() + offset(x, y); }
@@ -59,7 +71,8 @@ private:
         {
             return std::ptrdiff_t{y - area.top} * area.width() + (x - area.left);
         }
-        std::pair<int, int> runOf(int y) const { return runs[y - area.top]; }
+        /// Cuts the columns from `left` to `right` of a row into pieces that the stencil keeps alike, left to right.
+        void cut(int y, int left, int right, const Pieces& pieces) const;
     };
     using Strips = std::function<void(const Strip& strip)>;
 
@@ -68,7 +81,7 @@ private:
     void cover(const Fill& fill, const PixelRect& clip, const Rows& rows);
     /// Goes through `clip` in strips of rows, each with the alpha that a stencil of this one fill has there. False,
     /// with nothing done, if the fill's paint is not a single colour.
-    bool throughStencil(const Fill& fill, const PixelRect& clip, const Strips& strips);
+    bool throughStencil(const Fill& fill, const PixelRect& clip, bool inverted, const Strips& strips);
 
     Transform m_toFrame;
     PixelRect m_frame;

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Png.h"
 #include "engine/render/Preload.h"
 #include "engine/scene/ClippingNode.h"
@@ -160,7 +161,11 @@ TEST_F(PictureTest, AFillClippedByOneShapeLooksAsOnALayerOfItsOwn)
     Fill light = turned(10, 300, {100, 40, 20});
     light.additive = true;
     const Fill contents[] = {image, gradient, light, turned(0, 450.5f, Green), turned(60, 350, {0, 0, 255, 128})};
-    const Fill stencils[] = {turned(45, 360, White), turned(45, 360, {255, 255, 255, 100})};
+    Fill frame = turned(45, 0, White);
+    auto outline = std::make_shared<Outline>(Outline::rectangle({{-180, -180}, {360, 360}}));
+    outline->addPolygon(std::array<Vec2, 4>{{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}});
+    frame.outline = outline;
+    const Fill stencils[] = {turned(45, 360, White), turned(45, 360, {255, 255, 255, 100}), frame};
 
     // With a second fill out of sight, the layer is drawn, masked and blended as one; alone, the fill is laid straight.
     const auto draw = [&](const Fill& content, const Fill& stencil, bool inverted, int opacity, bool alone) {
