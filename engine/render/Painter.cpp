@@ -44,6 +44,20 @@ PixelRect pixelsNearest(const Rect& rect)
     return {left, top, right, bottom};
 }
 
+/// The part of a row between its first and last opaque value if all of it is opaque, or else an empty one.
+std::pair<int, int> opaquePart(std::span<const std::uint8_t> alpha)
+{
+    const auto first = std::ranges::find(alpha, 255);
+    const auto last = std::find(alpha.rbegin(), std::reverse_iterator(first), 255).base();
+    // A shape that is not convex may let the stencil through between its opaque ends.
+    std::uint8_t all = 255;
+    for (auto value = first; value < last; ++value)
+        all &= *value;
+    if (all != 255)
+        return {0, 0};
+    return {static_cast<int>(first - alpha.begin()), static_cast<int>(last - alpha.begin())};
+}
+
 /// Where a fill lies in the frame.
 struct Footprint {
     enum class Kind { Box, Shape, Text };
@@ -164,20 +178,6 @@ PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, 
         }
     }
     return changed;
-}
-
-/// The part of a row between its first and last opaque value if all of it is opaque, or else an empty one.
-std::pair<int, int> opaquePart(std::span<const std::uint8_t> alpha)
-{
-    const auto first = std::ranges::find(alpha, 255);
-    const auto last = std::find(alpha.rbegin(), std::reverse_iterator(first), 255).base();
-    // A shape that is not convex may let the stencil through between its opaque ends.
-    std::uint8_t all = 255;
-    for (auto value = first; value < last; ++value)
-        all &= *value;
-    if (all != 255)
-        return {0, 0};
-    return {static_cast<int>(first - alpha.begin()), static_cast<int>(last - alpha.begin())};
 }
 
 } // namespace
