@@ -31,15 +31,11 @@ std::optional<Pixel> Brush::plainColor() const
     return m_color;
 }
 
-void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage)
+void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage, const spans::Layer* layer)
 {
     Pixel* pixels = target.at(x, y);
     if (m_sampler) {
-        const Pixel* source = m_sampler->row(x, y, count);
-        if (coverage)
-            spans::blend(pixels, count, source, m_color, coverage);
-        else
-            spans::blend(pixels, count, source, m_color);
+        spans::blend(pixels, count, m_sampler->row(x, y, count), m_color, coverage, layer);
         return;
     }
 
@@ -47,10 +43,8 @@ void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* c
     const int stretch = m_fill.gradient && m_fromFrame.b != 0 ? 1 : count;
     for (int done = 0; done < count; done += stretch) {
         const Pixel color = m_fill.gradient ? gradientAt(x + done, y) : m_color;
-        if (coverage)
-            spans::fill(pixels + done, stretch, color, coverage + done);
-        else
-            spans::fill(pixels + done, stretch, color);
+        const spans::Layer part = layer ? layer->from(done) : spans::Layer();
+        spans::fill(pixels + done, stretch, color, coverage ? coverage + done : nullptr, layer ? &part : nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Sampler.h"
+#include "engine/render/Spans.h"
 
 namespace engine {
 
@@ -14,8 +15,10 @@ public:
     /// The one colour that the brush puts everywhere, if it has one.
     std::optional<Pixel> plainColor() const;
 
-    /// Paints `count` pixels from (x, y) to the right; without `coverage`, all of them in full.
-    void paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage);
+    /// Paints `count` pixels from (x, y) to the right; without `coverage`, all of them in full; with a layer, as that
+    /// would lay them over the target.
+    void paint(Bitmap& target, int x, int y, int count, const std::uint8_t* coverage,
+               const spans::Layer* layer = nullptr);
 
 private:
     Pixel gradientAt(int x, int y) const;

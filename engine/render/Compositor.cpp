@@ -20,6 +20,13 @@ std::size_t layerLength(std::span<const Canvas::Command> commands)
     return length;
 }
 
+/// Whether the layer is a stencil of a single fill.
+bool isSingleStencil(std::span<const Canvas::Command> layer)
+{
+    return layer.size() == 3 && layer[1].kind == Kind::Fill &&
+           (layer[2].kind == Kind::KeepInside || layer[2].kind == Kind::KeepOutside);
+}
+
 } // namespace
 
 PixelRect Compositor::reach(Commands commands) const
@@ -89,10 +96,15 @@ void Compositor::drawLayer(Commands commands, Bitmap& target, const PixelRect& c
     const Kind ending = commands.back().kind;
     const Commands content = commands.subspan(1);
     // A stencil of a single shape in one colour is applied without being drawn.
-    if (ending != Kind::Blend && commands.size() == 3 && commands[1].kind == Kind::Fill &&
-        m_painter.mask(commands[1].fill, target, clip, ending == Kind::KeepOutside))
+    if (isSingleStencil(commands) && m_painter.mask(commands[1].fill, target, clip, ending == Kind::KeepOutside))
         return;
     const PixelRect area = ending == Kind::Blend ? reach(content) & clip : clip;
+    // So is one that clips a single fill, which is then laid straight over the target.
+    if (ending == Kind::Blend && commands.size() == 6 && commands[1].kind == Kind::Fill &&
+        isSingleStencil(commands.subspan(2, 3)) &&
+        m_painter.paintClipped(commands[1].fill, commands[3].fill, commands[4].kind == Kind::KeepOutside,
+                               commands.front().opacity, target, area))
+        return;
     if (depth == m_layers.size())
         m_layers.emplace_back();
     Bitmap& layer = m_layers[depth];

@@ -44,6 +44,20 @@ PixelRect pixelsNearest(const Rect& rect)
     return {left, top, right, bottom};
 }
 
+/// The part of a row between its first and last opaque value if all of it is opaque, or else an empty one.
+std::pair<int, int> opaquePart(std::span<const std::uint8_t> alpha)
+{
+    const auto first = std::ranges::find(alpha, 255);
+    const auto last = std::find(alpha.rbegin(), std::reverse_iterator(first), 255).base();
+    // A shape that is not convex may let the stencil through between its opaque ends.
+    std::uint8_t all = 255;
+    for (auto value = first; value < last; ++value)
+        all &= *value;
+    if (all != 255)
+        return {0, 0};
+    return {static_cast<int>(first - alpha.begin()), static_cast<int>(last - alpha.begin())};
+}
+
 /// Where a fill lies in the frame.
 struct Footprint {
     enum class Kind { Box, Shape, Text };
@@ -268,29 +282,88 @@ void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
 
 bool Painter::mask(const Fill& fill, Bitmap& target, const PixelRect& clip, bool inverted)
 {
+    return throughStencil(fill, clip, inverted, [&](const Strip& strip) {
+        for (int y = strip.area.top; y < strip.area.bottom; ++y) {
+            strip.cut(y, clip.left, clip.right, [&](int left, int right, Kept kept) {
+                if (kept == Kept::None)
+                    std::fill(target.at(left, y), target.at(right, y), 0);
+                else if (kept == Kept::Some)
+                    spans::mask(target.at(left, y), right - left, strip.at(left, y), inverted);
+            });
+        }
+    });
+}
+
+bool Painter::paintClipped(const Fill& fill, const Fill& stencil, bool inverted, int opacity, Bitmap& target,
+                           const PixelRect& clip)
+{
+    Brush brush(fill, m_toFrame * fill.toWorld);
+    return throughStencil(stencil, clip, inverted, [&](const Strip& strip) {
+        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
+            strip.cut(y, left, left + count, [&](int from, int to, Kept kept) {
+                const std::uint8_t* share = coverage ? coverage + (from - left) : nullptr;
+                const spans::Layer layer{strip.at(from, y), inverted, static_cast<Pixel>(opacity) * 0x01010101U};
+                // Where the stencil keeps all, an opaque layer changes nothing.
+                if (kept == Kept::All && opacity == 255)
+                    brush.paint(target, from, y, to - from, share);
+                else if (kept != Kept::None)
+                    brush.paint(target, from, y, to - from, share, &layer);
+            });
+        });
+    });
+}
+
+void Painter::Strip::cut(int y, int left, int right, const Pieces& pieces) const
+{
+    const Run& run = runs[y - area.top];
+    const Kept outside = inverted ? Kept::All : Kept::None;
+    const Kept inside = inverted ? Kept::None : Kept::All;
+    const std::pair<int, Kept> ends[] = {{run.left, outside},
+                                         {run.solidLeft, Kept::Some},
+                                         {run.solidRight, inside},
+                                         {run.right, Kept::Some},
+                                         {right, outside}};
+    for (const auto& [end, kept] : ends) {
+        const int stop = std::clamp(end, left, right);
+        if (left < stop)
+            pieces(left, stop, kept);
+        left = stop;
+    }
+}
+
+bool Painter::throughStencil(const Fill& fill, const PixelRect& clip, bool inverted, const Strips& strips)
+{
     const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
     if (!color)
         return false;
 
     const auto alpha = static_cast<std::uint8_t>(*color >> 24);
-    const auto maskRows = [&](int top, int bottom) {
-        // Where the stencil is clear, an inverted one keeps everything.
-        std::ranges::fill(m_alpha, 0);
-        for (int y = top; y < bottom && !inverted; ++y)
-            spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
-    };
-    m_alpha.resize(clip.width());
-    int done = clip.top;
-    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
-        maskRows(done, y);
-        done = y + 1;
-        std::ranges::fill(m_alpha, 0);
-        std::uint8_t* row = m_alpha.data() + (left - clip.left);
-        for (int x = 0; x < count; ++x)
-            row[x] = coverage ? spans::covered(alpha, coverage[x]) : alpha;
-        spans::mask(target.at(clip.left, y), clip.width(), m_alpha.data(), inverted);
-    });
-    maskRows(done, clip.bottom);
+    constexpr int StripHeight = 32;
+    Strip& strip = m_strip;
+    strip.inverted = inverted;
+    for (int top = clip.top; top < clip.bottom; top += StripHeight) {
+        strip.area = clip & PixelRect{clip.left, top, clip.right, top + StripHeight};
+        strip.alpha.resize(static_cast<std::size_t>(clip.width()) * strip.area.height());
+        strip.runs.assign(strip.area.height(), {clip.left, clip.left, clip.left, clip.left});
+        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
+            std::uint8_t* row = strip.at(left, y);
+            if (!coverage)
+                std::fill_n(row, count, alpha);
+            else if (alpha == 255)
+                std::copy_n(coverage, count, row);
+            else
+                std::transform(coverage, coverage + count, row,
+                               [&](auto share) { return spans::covered(alpha, share); });
+            const auto [solidLeft, solidRight] = opaquePart({row, static_cast<std::size_t>(count)});
+            strip.runs[y - top] = {left, left + count, left + solidLeft, left + solidRight};
+        });
+        for (int y = strip.area.top; y < strip.area.bottom; ++y) {
+            const Strip::Run& run = strip.runs[y - top];
+            std::fill(strip.at(clip.left, y), strip.at(run.left, y), 0);
+            std::fill(strip.at(run.right, y), strip.at(clip.right, y), 0);
+        }
+        strips(strip);
+    }
     return true;
 }
 

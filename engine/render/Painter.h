@@ -37,18 +37,56 @@ public:
     /// Does to `clip` of the target what a stencil of this one fill would, as spans::mask() does, without drawing it.
     /// False, with nothing done, if the fill's paint is not a single colour.
     bool mask(const Fill& fill, Bitmap& target, const PixelRect& clip, bool inverted);
+    /// Lays the fill over `clip` of the target as a layer that holds only it, at `opacity` (0 to 255), would when a
+    /// stencil of the one fill `stencil` clips it: with the same pixels, without drawing either. False, with nothing
+    /// done, if the stencil's paint is not a single colour.
+    bool paintClipped(const Fill& fill, const Fill& stencil, bool inverted, int opacity, Bitmap& target,
+                      const PixelRect& clip);
 
 private:
     using Rows = std::function<void(int y, int left, int count, const std::uint8_t* coverage)>;
 
+    /// How much a stencil keeps of some pixels.
+    enum class Kept { None, Some, All };
+
+    /// The alpha of a stencil over a few rows.
+    struct Strip {
+        /// The columns of a row outside which the stencil is clear, and those within which it is opaque.
+        struct Run {
+            int left = 0;
+            int right = 0;
+            int solidLeft = 0;
+            int solidRight = 0;
+        };
+        using Pieces = std::function<void(int left, int right, Kept kept)>;
+
+        PixelRect area;
+        bool inverted = false;
+        std::vector<std::uint8_t> alpha;
+        std::vector<Run> runs;
+
+        std::uint8_t* at(int x, int y) { return alpha.data() + offset(x, y); }
+        const std::uint8_t* at(int x, int y) const { return alpha.data() + offset(x, y); }
+        std::ptrdiff_t offset(int x, int y) const
+        {
+            return std::ptrdiff_t{y - area.top} * area.width() + (x - area.left);
+        }
+        /// Cuts the columns from `left` to `right` of a row into pieces that the stencil keeps alike, left to right.
+        void cut(int y, int left, int right, const Pieces& pieces) const;
+    };
+    using Strips = std::function<void(const Strip& strip)>;
+
     /// Goes through the rows of `clip` that the fill's shape reaches, with how much it covers of each pixel there: with
     /// no coverage, all of them in full.
     void cover(const Fill& fill, const PixelRect& clip, const Rows& rows);
+    /// Goes through `clip` in strips of rows, each with the alpha that a stencil of this one fill has there. False,
+    /// with nothing done, if the fill's paint is not a single colour.
+    bool throughStencil(const Fill& fill, const PixelRect& clip, bool inverted, const Strips& strips);
 
     Transform m_toFrame;
     PixelRect m_frame;
     CoverageCaches& m_caches;
-    std::vector<std::uint8_t> m_alpha; ///< Of one row of a stencil.
+    Strip m_strip;
 };
 
 } // namespace engine

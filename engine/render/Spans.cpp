@@ -70,6 +70,39 @@ bool isClear(Quad pixels)
     return (low | high) == 0;
 }
 
+/// What a stencil keeps of pixels, given how much of them it covers or, inverted, leaves. Doubling lets either side of
+/// a soft edge reach its middle in full, so no seam shows where the two meet.
+Channels kept(Quad share)
+{
+    const Channels spread = Channels::spread(share);
+    return spread + spread;
+}
+
+/// Lays what `paint` makes of the inputs over the target: as it is or, with a layer, as that would. Where it is clear,
+/// the target stays.
+template <class Paint, class... Inputs>
+void lay(Pixel* target, int count, const Layer* layer, Paint paint, const Inputs*... inputs)
+{
+    if (!layer) {
+        const auto combine = [&paint](Quad under, auto... values) {
+            const Channels source = paint(values...);
+            return isClear(source.pixels()) ? under : over(source, under);
+        };
+        transform(target, count, combine, inputs...);
+        return;
+    }
+    // In the same steps as when painted on a clear layer, masked and blended, so that the pixels are the same.
+    const auto combine = [&paint, flip = layer->inverted ? 255U : 0U, opacity = repeated(layer->opacity),
+                          opaque = layer->opacity == White](Quad under, Quad alpha, auto... values) {
+        const Quad share = alpha ^ flip;
+        if (isClear(share))
+            return under;
+        const Channels source = paint(values...) * kept(share);
+        return isClear(source.pixels()) ? under : over(opaque ? source : source * opacity, under);
+    };
+    transform(target, count, combine, layer->alpha, inputs...);
+}
+
 } // namespace
 
 Pixel premultiplied(Color color)
@@ -89,52 +122,38 @@ void premultiply(Pixel* target, int count)
     });
 }
 
-void fill(Pixel* target, int count, Pixel color)
+void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage, const Layer* layer)
 {
-    if (color >> 24 == 255)
+    const Channels source = repeated(color);
+    if (coverage)
+        lay(
+            target, count, layer, [source](Quad covered) { return source * Channels::spread(covered); }, coverage);
+    else if (color >> 24 == 255 && !layer)
         transform(target, count, [color](Quad) { return Quad{} + color; });
     else
-        transform(target, count, [source = repeated(color)](Quad under) { return over(source, under); });
+        lay(target, count, layer, [source] { return source; });
 }
 
-void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage)
+void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage, const Layer* layer)
 {
-    const auto combine = [source = repeated(color)](Quad under, Quad covered) {
-        return over(source * Channels::spread(covered), under);
+    const Channels factor = repeated(tint);
+    const auto covered = [factor](Quad pixels, Quad share) {
+        return Channels::of(pixels) * factor * Channels::spread(share);
     };
-    transform(target, count, combine, coverage);
-}
-
-void blend(Pixel* target, int count, const Pixel* source, Pixel tint)
-{
-    const auto plain = [](Quad under, Quad pixels) {
-        return isClear(pixels) ? under : over(Channels::of(pixels), under);
-    };
-    const auto tinted = [factor = repeated(tint)](Quad under, Quad pixels) {
-        return isClear(pixels) ? under : over(Channels::of(pixels) * factor, under);
-    };
-    if (tint == White)
-        transform(target, count, plain, source);
+    if (coverage)
+        lay(target, count, layer, covered, source, coverage);
+    else if (tint == White)
+        lay(
+            target, count, layer, [](Quad pixels) { return Channels::of(pixels); }, source);
     else
-        transform(target, count, tinted, source);
-}
-
-void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage)
-{
-    const auto combine = [factor = repeated(tint)](Quad under, Quad pixels, Quad covered) {
-        return isClear(pixels) || isClear(covered)
-                   ? under
-                   : over(Channels::of(pixels) * factor * Channels::spread(covered), under);
-    };
-    transform(target, count, combine, source, coverage);
+        lay(
+            target, count, layer, [factor](Quad pixels) { return Channels::of(pixels) * factor; }, source);
 }
 
 void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)
 {
     const auto combine = [flip = inverted ? 255U : 0U](Quad pixels, Quad shape) {
-        // Doubling lets either side of a soft edge reach its middle in full, so no seam shows where the two meet.
-        const Channels kept = Channels::spread((shape >> 24) ^ flip);
-        return (Channels::of(pixels) * (kept + kept)).pixels();
+        return (Channels::of(pixels) * kept((shape >> 24) ^ flip)).pixels();
     };
     transform(target, count, combine, stencil);
 }
@@ -142,8 +161,7 @@ void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)
 void mask(Pixel* target, int count, const std::uint8_t* alpha, bool inverted)
 {
     const auto combine = [flip = inverted ? 255U : 0U](Quad pixels, Quad shape) {
-        const Channels kept = Channels::spread(shape ^ flip);
-        return (Channels::of(pixels) * (kept + kept)).pixels();
+        return (Channels::of(pixels) * kept(shape ^ flip)).pixels();
     };
     transform(target, count, combine, alpha);
 }

@@ -14,13 +14,23 @@ Pixel multiplied(Pixel a, Pixel b);
 /// Turns pixels with straight alpha into premultiplied ones.
 void premultiply(Pixel* target, int count);
 
-/// Lays one colour over the target.
-void fill(Pixel* target, int count, Pixel color);
-void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage);
+/// A layer that holds only what is painted, clipped by a stencil of which only the alpha is given: it keeps what mask()
+/// would, and is laid over the target at `opacity`.
+struct Layer {
+    const std::uint8_t* alpha = nullptr;
+    bool inverted = false;
+    Pixel opacity = White;
 
-/// Lays the source, multiplied by `tint`, over the target.
-void blend(Pixel* target, int count, const Pixel* source, Pixel tint);
-void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage);
+    /// The same, from `offset` pixels on.
+    Layer from(int offset) const { return {alpha + offset, inverted, opacity}; }
+};
+
+/// Lays one colour over the target; with coverage, as much of it as that covers; with a layer, as that would.
+void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage = nullptr, const Layer* layer = nullptr);
+
+/// Lays the source, multiplied by `tint`, over the target, as fill() does.
+void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage = nullptr,
+           const Layer* layer = nullptr);
 
 /// Clears the target where the stencil is clear or, when inverted, where it is opaque.
 void mask(Pixel* target, int count, const Pixel* stencil, bool inverted);

@@ -199,6 +199,55 @@ TEST_F(PictureTest, AStencilClipsByItsAlphaAlsoInsideAGroup)
     EXPECT_EQ(colorAt({384 + 70, 512 + 70}), Black);
 }
 
+TEST_F(PictureTest, AFillClippedByOneShapeLooksAsOnALayerOfItsOwn)
+{
+    const auto turned = [](float degrees, float side, Color color) {
+        const float cosine = std::cos(degrees * std::numbers::pi_v<float> / 180);
+        const float sine = std::sin(degrees * std::numbers::pi_v<float> / 180);
+        const Rect rect{{-side / 2, -side / 2}, {side, side}};
+        return Fill{
+            .toWorld = {cosine, sine, -sine, cosine, 384.3f, 512.6f}, .rect = rect, .color = color, .imageRect = rect};
+    };
+    Fill image = turned(30, 500, {200, 150, 100, 160});
+    image.image = &Image::named("Avatar1.png");
+    Fill gradient = turned(20, 400, {250, 100, 20, 200});
+    gradient.gradient = true;
+    gradient.bottomColor = {20, 40, 240, 90};
+    Fill light = turned(10, 300, {100, 40, 20});
+    light.additive = true;
+    const Fill contents[] = {image, gradient, light, turned(0, 450.5f, Green), turned(60, 350, {0, 0, 255, 128})};
+    Fill frame = turned(45, 0, White);
+    auto outline = std::make_shared<Outline>(Outline::rectangle({{-180, -180}, {360, 360}}));
+    outline->addPolygon(std::array<Vec2, 4>{{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}});
+    frame.outline = outline;
+    const Fill stencils[] = {turned(45, 360, White), turned(45, 360, {255, 255, 255, 100}), frame};
+
+    // With a second fill out of sight, the layer is drawn, masked and blended as one; alone, the fill is laid straight.
+    const auto draw = [&](const Fill& content, const Fill& stencil, bool inverted, int opacity, bool alone) {
+        Canvas canvas;
+        canvas.fill({.rect = {{0, 0}, Design}, .color = Red, .gradient = true, .bottomColor = {0, 90, 255}});
+        canvas.beginGroup(opacity);
+        if (!alone)
+            canvas.fill({.rect = {{-100, -100}, {10, 10}}});
+        canvas.fill(content);
+        canvas.beginStencil();
+        canvas.fill(stencil);
+        canvas.endStencil(inverted);
+        canvas.endGroup();
+        render(canvas);
+        return picture;
+    };
+    for (const Fill& content : contents) {
+        for (const Fill& stencil : stencils) {
+            for (const auto& [inverted, opacity] : {std::pair(false, 255), {true, 255}, {false, 100}, {true, 100}}) {
+                const Bitmap layered = draw(content, stencil, inverted, opacity, false);
+                EXPECT_EQ(largestDifference(draw(content, stencil, inverted, opacity, true), layered), 0)
+                    << &content - contents << ' ' << &stencil - stencils << ' ' << inverted << ' ' << opacity;
+            }
+        }
+    }
+}
+
 TEST_F(PictureTest, RadialProgressRunsClockwiseFromTheTop)
 {
     ProgressTimer* timer = scene->addChild(make<ProgressTimer>("particle.png"), {.at = {384, 512}, .scale = 4});
