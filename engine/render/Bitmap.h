@@ -13,8 +13,14 @@ namespace engine {
 using Pixel = std::uint32_t;
 
 /// The pixels of a rectangle, row by row from the top. One more follows the last, so that any can be read in a pair.
+/// A bitmap may instead be a view of pixels that belong to someone else.
 class Bitmap {
 public:
+    Bitmap() = default;
+    /// Over `area` of pixels that lie `stride` apart from one row to the next, from its top left one on. They must
+    /// outlive the view, which is neither reset nor halved.
+    Bitmap(Pixel* pixels, const PixelRect& area, int stride) : m_area(area), m_view(pixels), m_stride(stride) {}
+
     /// Makes this a clear bitmap over `area`, keeping its memory where that is enough.
     void reset(const PixelRect& area);
     /// Makes this a bitmap over `area` whose pixels are not set: what is never drawn on takes no memory.
@@ -27,11 +33,14 @@ public:
     const PixelRect& area() const { return m_area; }
     int width() const { return m_area.width(); }
     int height() const { return m_area.height(); }
-    Pixel* at(int x, int y) { return m_pixels.data() + offset(x, y); }
-    const Pixel* at(int x, int y) const { return m_pixels.data() + offset(x, y); }
+    Pixel* at(int x, int y) { return (m_view ? m_view : m_pixels.data()) + offset(x, y); }
+    const Pixel* at(int x, int y) const { return (m_view ? m_view : m_pixels.data()) + offset(x, y); }
 
 private:
-    std::ptrdiff_t offset(int x, int y) const { return std::ptrdiff_t{y - m_area.top} * width() + (x - m_area.left); }
+    std::ptrdiff_t offset(int x, int y) const
+    {
+        return std::ptrdiff_t{y - m_area.top} * (m_view ? m_stride : width()) + (x - m_area.left);
+    }
 
     /// Leaves new pixels unset, for allocate().
     template <class T>
@@ -54,6 +63,8 @@ private:
 
     PixelRect m_area;
     std::vector<Pixel, Unset<Pixel>> m_pixels;
+    Pixel* m_view = nullptr;
+    int m_stride = 0;
 };
 
 } // namespace engine

@@ -110,13 +110,21 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
 } // namespace
 
 Renderer::Renderer(Size designSize, Size frameSize)
+    : Renderer(designSize, [&] {
+          Bitmap frame;
+          frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
+          return frame;
+      }())
+{}
+
+Renderer::Renderer(Size designSize, Bitmap frame)
     : m_crew(std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers) - 1)),
-      m_underlay({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)})
+      m_frame(std::move(frame)), m_underlay(m_frame.area()),
+      m_caches(std::make_unique<CoverageCaches>(areaOf(m_frame.area())))
 {
-    m_frame.reset({0, 0, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)});
-    m_caches = std::make_unique<CoverageCaches>(areaOf(m_frame.area()));
-    const Transform toFrame{frameSize.width / designSize.width,    0, 0,
-                            -frameSize.height / designSize.height, 0, frameSize.height};
+    const auto width = static_cast<float>(m_frame.width());
+    const auto height = static_cast<float>(m_frame.height());
+    const Transform toFrame{width / designSize.width, 0, 0, -height / designSize.height, 0, height};
     for (std::size_t workers = m_crew->helpers() + 1; workers > 0; --workers)
         m_compositors.emplace_back(toFrame, m_frame.area(), *m_caches);
 }

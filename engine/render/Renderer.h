@@ -16,6 +16,9 @@ class Renderer {
 public:
     /// The design area is stretched over the whole frame, whose size is in pixels.
     Renderer(Size designSize, Size frameSize);
+    /// The same for a frame that is a view of pixels of someone else's, such as a window's, which must be left as they
+    /// were drawn from one frame to the next.
+    Renderer(Size designSize, Bitmap frame);
 
     /// Returns the smallest rectangle around the parts of the frame that were drawn anew.
     PixelRect render(const Canvas& canvas);

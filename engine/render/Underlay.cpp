@@ -21,6 +21,12 @@ void Underlay::holdFirst(std::size_t depth, const PixelRect& touched)
     if (depth == m_depth)
         return;
     m_depth = depth;
+    // Holding nothing, as while one scene fades into the next, it gives back its memory.
+    if (depth == 0) {
+        m_pixels = {};
+        m_held.assign(m_held.size(), false);
+        return;
+    }
     const PixelRect area = touched & m_frame;
     if (area.isEmpty())
         return;

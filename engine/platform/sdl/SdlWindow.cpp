@@ -203,10 +203,24 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     if (!surface)
         return;
 
+    // Where the window keeps its pixels as the frame does, the frame is drawn there: no copy of it is kept or made.
     const PixelRect area = pictureArea(sizeOf(surface->w, surface->h));
-    if (!m_renderer || m_renderer->frame().area() != area.moved(-area.left, -area.top) || designSize != m_designSize) {
-        m_renderer.emplace(designSize, sizeOf(area.width(), area.height()));
+    const Uint32 format = surface->format->format;
+    const bool inPlace = (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+                         surface->pitch % static_cast<int>(sizeof(Pixel)) == 0;
+    auto* corner = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{area.top} * surface->pitch +
+                   std::ptrdiff_t{area.left} * surface->format->BytesPerPixel;
+    const Place place = inPlace ? Place{surface, corner, surface->pitch} : Place{};
+    if (!m_renderer || m_renderer->frame().area() != area.moved(-area.left, -area.top) || designSize != m_designSize ||
+        place != m_place) {
+        const PixelRect frameArea{0, 0, area.width(), area.height()};
+        if (inPlace)
+            m_renderer.emplace(designSize, Bitmap(reinterpret_cast<Pixel*>(corner), frameArea,
+                                                  surface->pitch / static_cast<int>(sizeof(Pixel))));
+        else
+            m_renderer.emplace(designSize, sizeOf(area.width(), area.height()));
         m_designSize = designSize;
+        m_place = place;
         m_intact = false;
     }
 
@@ -220,11 +234,13 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
 
     std::vector<SDL_Rect> places;
     for (const PixelRect& part : changed) {
-        const SDL_Rect& place =
+        const SDL_Rect& rect =
             places.emplace_back(area.left + part.left, area.top + part.top, part.width(), part.height());
-        auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
-                            std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, frame.at(part.left, part.top), pitchOf(frame),
+        if (inPlace)
+            continue;
+        auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{rect.y} * surface->pitch +
+                            std::ptrdiff_t{rect.x} * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.at(part.left, part.top), pitchOf(frame),
                           surface->format->format, destination, surface->pitch);
     }
     extendIntoBars(surface, frame, {area.left, area.top, area.width(), area.height()}, places);

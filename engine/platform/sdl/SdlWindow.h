@@ -31,10 +31,20 @@ private:
     /// Where the picture lies in a window of that many pixels.
     PixelRect pictureArea(Size window) const;
 
+    /// The window's pixels that the renderer draws on, or none where it keeps a frame of its own.
+    struct Place {
+        const SDL_Surface* surface = nullptr;
+        const void* pixels = nullptr;
+        int pitch = 0;
+
+        bool operator==(const Place&) const = default;
+    };
+
     Owned<SDL_Window, SDL_DestroyWindow> m_window;
     Size m_frameSize;
     std::optional<Renderer> m_renderer;
     Size m_designSize; ///< The one that the renderer was made for.
+    Place m_place;
     bool m_intact = false;
 };
 
