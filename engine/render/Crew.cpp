@@ -21,7 +21,11 @@ Crew::~Crew()
 
 void Crew::run(std::size_t count, const std::function<void(std::size_t)>& job)
 {
-    if (count > 1) {
+    if (count <= 1) {
+        job(0);
+        return;
+    }
+    {
         const std::scoped_lock lock(m_mutex);
         m_job = &job;
         m_count = count;
