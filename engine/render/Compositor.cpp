@@ -47,16 +47,15 @@ PixelRect Compositor::reach(Commands commands) const
     return all;
 }
 
-PixelRect Compositor::touched(Commands commands, const PixelRect& frame) const
+std::vector<Compositor::Item> Compositor::items(Commands commands, const PixelRect& frame) const
 {
-    PixelRect all;
-    for (std::size_t i = 0; i < commands.size(); i += layerLength(commands.subspan(i))) {
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < commands.size(); i += items.back().commands.size()) {
         const Commands item = commands.subspan(i, layerLength(commands.subspan(i)));
-        if (item.back().kind == Kind::KeepInside || item.back().kind == Kind::KeepOutside)
-            return frame;
-        all = all | reach(item);
+        const bool stencil = item.back().kind == Kind::KeepInside || item.back().kind == Kind::KeepOutside;
+        items.push_back({item, stencil ? frame : reach(item) & frame});
     }
-    return all & frame;
+    return items;
 }
 
 std::size_t Compositor::commonStart(Commands a, Commands b)
@@ -78,6 +77,18 @@ std::pair<Compositor::Commands, bool> Compositor::unhidden(Commands commands, co
     return found;
 }
 
+std::pair<std::span<const Compositor::Item>, bool> Compositor::unhidden(std::span<const Item> items,
+                                                                        const PixelRect& clip) const
+{
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Commands& commands = items[i].commands;
+        if ((items[i].reach & clip) == clip && commands.front().kind == Kind::Fill &&
+            m_painter.hides(commands.front().fill, clip))
+            return {items.subspan(i), true};
+    }
+    return {items, false};
+}
+
 void Compositor::draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
 {
     commands = unhidden(commands, clip).first;
@@ -88,6 +99,14 @@ void Compositor::draw(Commands commands, Bitmap& target, const PixelRect& clip, 
         else if (commands.front().kind == Kind::BeginLayer)
             drawLayer(commands.first(length), target, clip, depth);
         commands = commands.subspan(length);
+    }
+}
+
+void Compositor::draw(std::span<const Item> items, Bitmap& target, const PixelRect& clip)
+{
+    for (const Item& item : items) {
+        if (!(item.reach & clip).isEmpty())
+            draw(item.commands, target, clip);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +20,13 @@ public:
 
     /// The pixels that the commands may change.
     PixelRect reach(Commands commands) const;
-    /// The same for commands that begin and end at the top of a canvas, where a stencil may clear anything.
-    PixelRect touched(Commands commands, const PixelRect& frame) const;
+    /// A command at the top of a canvas, or a layer there from its beginning to its end, and the pixels of the frame
+    /// that it may change. A stencil at the top may clear anything.
+    struct Item {
+        Commands commands;
+        PixelRect reach;
+    };
+    std::vector<Item> items(Commands commands, const PixelRect& frame) const;
     /// How many commands, in whole layers, both lists begin with.
     static std::size_t commonStart(Commands a, Commands b);
     /// See Painter::change().
@@ -31,8 +37,11 @@ public:
     /// The commands from the last one that hides all of `clip` under one opaque colour, and whether there is one: what
     /// lies before it need not be drawn there.
     std::pair<Commands, bool> unhidden(Commands commands, const PixelRect& clip) const;
+    std::pair<std::span<const Item>, bool> unhidden(std::span<const Item> items, const PixelRect& clip) const;
     /// Changes nothing outside `clip`, which must lie within the target.
     void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth = 0);
+    /// The same for the items of a canvas, passing over those that do not reach `clip`.
+    void draw(std::span<const Item> items, Bitmap& target, const PixelRect& clip);
 
 private:
     /// `commands` run from the one that begins the layer to the one that ends it.

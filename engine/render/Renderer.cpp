@@ -192,7 +192,11 @@ void Renderer::holdUnderlay(Commands commands)
         depth = std::min(depth, m_underlay.depth());
     const std::size_t shallow = std::min(depth, m_underlay.depth());
     const std::size_t deep = std::max(depth, m_underlay.depth());
-    m_underlay.holdFirst(depth, m_compositors.front().touched(shown.subspan(shallow, deep - shallow), m_frame.area()));
+    PixelRect touched;
+    for (const Compositor::Item& item :
+         m_compositors.front().items(shown.subspan(shallow, deep - shallow), m_frame.area()))
+        touched = touched | item.reach;
+    m_underlay.holdFirst(depth, touched);
 }
 
 void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, const Bitmap* under)
@@ -208,10 +212,11 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
         return;
     const auto workers =
         std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), m_compositors.size()));
+    const std::vector<Compositor::Item> items = m_compositors.front().items(commands, m_frame.area());
     const auto drawBands = [&](std::size_t worker) {
         for (std::size_t index = worker; index < bands.size(); index += workers) {
             const PixelRect& band = bands[index];
-            const auto [shown, hidden] = m_compositors[worker].unhidden(commands, band);
+            const auto [shown, hidden] = m_compositors[worker].unhidden(items, band);
             for (int y = band.top; y < band.bottom && !hidden; ++y) {
                 if (under)
                     std::copy_n(under->at(band.left, y), band.width(), target.at(band.left, y));
