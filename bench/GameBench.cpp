@@ -135,6 +135,12 @@ public:
         state.counters["frame_mean_ms"] = mean(m_frames);
         state.counters["frame_p99_ms"] = percentile99(m_frames);
         state.counters["frame_max_ms"] = std::ranges::max(m_frames);
+        // Which of the two the slowest frames wait for: a step that saves waits for the disk.
+        state.counters["step_max_ms"] = std::ranges::max(m_steps);
+        double slowestDrawing = 0;
+        for (std::size_t i = 0; i < m_frames.size(); ++i)
+            slowestDrawing = std::max(slowestDrawing, m_frames[i] - m_steps[i]);
+        state.counters["draw_max_ms"] = slowestDrawing;
         // What playing these frames in real time would cost, as a share of one core.
         state.counters["cpu_pct"] = 100 * m_cpuSeconds / m_playSeconds;
         state.counters["peak_MiB"] = peakResidentMiB();
