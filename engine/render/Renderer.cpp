@@ -86,25 +86,44 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
     constexpr std::size_t Slack = 64 * 64;
     constexpr std::size_t MostParts = 12;
     std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
-    while (parts.size() > 1) {
+    const std::size_t count = parts.size();
+    // What joining each pair would waste, worked out again only for a pair that a join changes.
+    std::vector<std::size_t> wastes(count * count);
+    const auto waste = [&](std::size_t i, std::size_t j) {
+        const PixelRect& a = parts[i];
+        const PixelRect& b = parts[j];
+        return (a & b).isEmpty() ? areaOf(a | b) - areaOf(a) - areaOf(b) : 0;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j)
+            wastes[i * count + j] = waste(i, j);
+    }
+    std::vector<bool> joined(count);
+    for (std::size_t left = count; left > 1; --left) {
         std::size_t least = SIZE_MAX;
         std::size_t first = 0;
         std::size_t second = 0;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            for (std::size_t j = i + 1; j < parts.size(); ++j) {
-                const PixelRect& a = parts[i];
-                const PixelRect& b = parts[j];
-                const std::size_t waste = (a & b).isEmpty() ? areaOf(a | b) - areaOf(a) - areaOf(b) : 0;
-                if (waste < least)
-                    std::tie(least, first, second) = std::tuple(waste, i, j);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t j = i + 1; j < count && !joined[i]; ++j) {
+                if (!joined[j] && wastes[i * count + j] < least)
+                    std::tie(least, first, second) = std::tuple(wastes[i * count + j], i, j);
             }
         }
-        if (least > Slack && parts.size() <= MostParts)
+        if (least > Slack && left <= MostParts)
             break;
         parts[first] = parts[first] | parts[second];
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(second));
+        joined[second] = true;
+        for (std::size_t other = 0; other < count; ++other) {
+            if (other != first && !joined[other])
+                wastes[std::min(first, other) * count + std::max(first, other)] = waste(first, other);
+        }
     }
-    return parts;
+    std::vector<PixelRect> separate;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!joined[i])
+            separate.push_back(parts[i]);
+    }
+    return separate;
 }
 
 } // namespace
