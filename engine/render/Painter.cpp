@@ -274,7 +274,8 @@ bool Painter::hides(const Fill& fill, const PixelRect& clip) const
 
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
 {
-    // A fill in a layer need not reach the band that the layer is drawn in, and a brush for a picture takes some making.
+    // A fill in a layer need not reach the band that the layer is drawn in, and a brush for a picture takes some
+    // making.
     if ((reach(fill) & clip).isEmpty())
         return;
     Brush brush(fill, m_toFrame * fill.toWorld);
