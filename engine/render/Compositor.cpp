@@ -67,12 +67,17 @@ std::size_t Compositor::commonStart(Commands a, Commands b)
     return start;
 }
 
-std::pair<Compositor::Commands, bool> Compositor::unhidden(Commands commands, const PixelRect& clip) const
+bool Compositor::hides(const Canvas::Command& command, const PixelRect& clip) const
 {
-    std::pair found(commands, false);
+    return command.kind == Kind::Fill && m_painter.hides(command.fill, clip);
+}
+
+Compositor::Commands Compositor::unhidden(Commands commands, const PixelRect& clip) const
+{
+    Commands found = commands;
     for (std::size_t i = 0; i < commands.size(); i += layerLength(commands.subspan(i))) {
-        if (commands[i].kind == Kind::Fill && m_painter.hides(commands[i].fill, clip))
-            found = {commands.subspan(i), true};
+        if (hides(commands[i], clip))
+            found = commands.subspan(i);
     }
     return found;
 }
@@ -81,9 +86,7 @@ std::pair<std::span<const Compositor::Item>, bool> Compositor::unhidden(std::spa
                                                                         const PixelRect& clip) const
 {
     for (std::size_t i = items.size(); i-- > 0;) {
-        const Commands& commands = items[i].commands;
-        if ((items[i].reach & clip) == clip && commands.front().kind == Kind::Fill &&
-            m_painter.hides(commands.front().fill, clip))
+        if ((items[i].reach & clip) == clip && hides(items[i].commands.front(), clip))
             return {items.subspan(i), true};
     }
     return {items, false};
@@ -91,7 +94,7 @@ std::pair<std::span<const Compositor::Item>, bool> Compositor::unhidden(std::spa
 
 void Compositor::draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth)
 {
-    commands = unhidden(commands, clip).first;
+    commands = unhidden(commands, clip);
     while (!commands.empty() && !clip.isEmpty()) {
         const std::size_t length = layerLength(commands);
         if (commands.front().kind == Kind::Fill)

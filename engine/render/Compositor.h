@@ -34,9 +34,8 @@ public:
     {
         return m_painter.change(before, after, frame);
     }
-    /// The commands from the last one that hides all of `clip` under one opaque colour, and whether there is one: what
+    /// The items from the last one that hides all of `clip` under one opaque colour, and whether there is one: what
     /// lies before it need not be drawn there.
-    std::pair<Commands, bool> unhidden(Commands commands, const PixelRect& clip) const;
     std::pair<std::span<const Item>, bool> unhidden(std::span<const Item> items, const PixelRect& clip) const;
     /// Changes nothing outside `clip`, which must lie within the target.
     void draw(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth = 0);
@@ -44,6 +43,10 @@ public:
     void draw(std::span<const Item> items, Bitmap& target, const PixelRect& clip);
 
 private:
+    /// The same as unhidden() for the items, for the commands of a layer.
+    Commands unhidden(Commands commands, const PixelRect& clip) const;
+    /// Whether the command is a fill that lays one opaque colour over the whole of `clip`.
+    bool hides(const Canvas::Command& command, const PixelRect& clip) const;
     /// `commands` run from the one that begins the layer to the one that ends it.
     void drawLayer(Commands commands, Bitmap& target, const PixelRect& clip, std::size_t depth);
 

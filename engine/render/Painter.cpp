@@ -87,6 +87,9 @@ struct Footprint {
     }
 };
 
+/// Large shapes are rasterised a strip of rows at a time, so that they need little memory.
+constexpr int StripHeight = 32;
+
 /// Goes through the rows of `area` under a coverage that is moved by (dx, dy).
 template <class Rows>
 void coverThrough(const Coverage& coverage, int dx, int dy, const PixelRect& area, const Rows& rows)
@@ -186,12 +189,10 @@ PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, 
     const Outline shapeA = shapeOf(a);
     const Outline shapeB = shapeOf(b);
     PixelRect changed;
-    constexpr int StripHeight = 32;
-    for (int top = area.top; top < area.bottom; top += StripHeight) {
-        const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
+    inStrips(area, StripHeight, [&](const PixelRect& strip) {
         changed =
             changed | coverageChange(Coverage(shapeA, placeA.toFrame, strip), Coverage(shapeB, placeB.toFrame, strip));
-    }
+    });
     return changed;
 }
 
@@ -232,18 +233,21 @@ std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, co
     const PixelRect both = reachA | reachB;
     const bool comparable =
         placeA.kind == placeB.kind && placeA.kind != Footprint::Kind::Text && samePaint(before, after, m_toFrame);
+    const auto shapeChange = [&]() -> std::optional<PixelRect> {
+        // Kept for the drawing that follows, and for the next change.
+        const auto a = kept(m_caches, m_frame, before, placeA, false);
+        const auto b = kept(m_caches, m_frame, after, placeB, false);
+        if (a && b)
+            return coverageChange(*a, *b) & frame;
+        if (static_cast<std::size_t>(both.width()) * both.height() <= LargestCompared)
+            return coverageChange(before, placeA, after, placeB, both);
+        return std::nullopt;
+    };
     if (comparable && placeA.kind == Footprint::Kind::Box) {
         addRemainder(reachA, reachB, parts);
         addRemainder(reachB, reachA, parts);
-    } else if (!comparable) {
-        parts = {reachA, reachB};
-    } else if (const auto a = kept(m_caches, m_frame, before, placeA, false),
-               b = kept(m_caches, m_frame, after, placeB, false);
-               a && b) {
-        // Kept for the drawing that follows, and for the next change.
-        parts.push_back(coverageChange(*a, *b) & frame);
-    } else if (static_cast<std::size_t>(both.width()) * both.height() <= LargestCompared) {
-        parts.push_back(coverageChange(before, placeA, after, placeB, both));
+    } else if (const auto changed = comparable ? shapeChange() : std::nullopt) {
+        parts.push_back(*changed);
     } else {
         parts = {reachA, reachB};
     }
@@ -342,11 +346,11 @@ bool Painter::throughStencil(const Fill& fill, const PixelRect& clip, bool inver
         return false;
 
     const auto alpha = static_cast<std::uint8_t>(*color >> 24);
-    constexpr int StripHeight = 32;
     Strip& strip = m_strip;
     strip.inverted = inverted;
-    for (int top = clip.top; top < clip.bottom; top += StripHeight) {
-        strip.area = clip & PixelRect{clip.left, top, clip.right, top + StripHeight};
+    inStrips(clip, StripHeight, [&](const PixelRect& area) {
+        strip.area = area;
+        const int top = area.top;
         strip.alpha.resize(static_cast<std::size_t>(clip.width()) * strip.area.height());
         strip.runs.assign(strip.area.height(), {clip.left, clip.left, clip.left, clip.left});
         cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
@@ -367,7 +371,7 @@ bool Painter::throughStencil(const Fill& fill, const PixelRect& clip, bool inver
             std::fill(strip.at(run.right, y), strip.at(clip.right, y), 0);
         }
         strips(strip);
-    }
+    });
     return true;
 }
 
@@ -390,14 +394,10 @@ void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows)
         return;
     }
 
-    // In strips, so that a large shape needs little memory.
     const Outline outline = shapeOf(fill);
-    constexpr int StripHeight = 32;
-    for (int top = area.top; top < area.bottom; top += StripHeight) {
-        const PixelRect strip = area & PixelRect{area.left, top, area.right, top + StripHeight};
-        const Coverage coverage(outline, place.toFrame, strip.moved(-place.x, -place.y));
-        coverThrough(coverage, place.x, place.y, strip, rows);
-    }
+    inStrips(area, StripHeight, [&](const PixelRect& strip) {
+        coverThrough(Coverage(outline, place.toFrame, strip.moved(-place.x, -place.y)), place.x, place.y, strip, rows);
+    });
 }
 
 } // namespace engine

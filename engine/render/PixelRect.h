@@ -37,4 +37,12 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
+/// Goes through `area` from the top in strips of `rows` rows, the last of them perhaps fewer.
+template <class Visit>
+void inStrips(const PixelRect& area, int rows, const Visit& visit)
+{
+    for (int top = area.top; top < area.bottom; top += rows)
+        visit(area & PixelRect{area.left, top, area.right, top + rows});
+}
+
 } // namespace engine

@@ -223,8 +223,7 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
     std::vector<PixelRect> bands;
     std::size_t pixels = 0;
     for (const PixelRect& area : areas) {
-        for (int top = area.top; top < area.bottom; top += RowsPerBand)
-            bands.push_back(area & PixelRect{area.left, top, area.right, top + RowsPerBand});
+        inStrips(area, RowsPerBand, [&bands](const PixelRect& band) { bands.push_back(band); });
         pixels += areaOf(area);
     }
     if (bands.empty())
