@@ -16,6 +16,20 @@ Underlay::Underlay(const PixelRect& frame)
       m_held(static_cast<std::size_t>(m_columns) * tilesOver(0, frame.height(), TileSide).second)
 {}
 
+template <class Visit>
+void Underlay::forEachTile(const PixelRect& area, const Visit& visit)
+{
+    const PixelRect within = area & m_frame;
+    const auto [firstRow, endRow] = tilesOver(within.top, within.bottom, TileSide);
+    const auto [firstColumn, endColumn] = tilesOver(within.left, within.right, TileSide);
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const PixelRect tile{column * TileSide, row * TileSide, (column + 1) * TileSide, (row + 1) * TileSide};
+            visit(tile & m_frame, m_held[static_cast<std::size_t>(row) * m_columns + column]);
+        }
+    }
+}
+
 void Underlay::holdFirst(std::size_t depth, const PixelRect& touched)
 {
     if (depth == m_depth)
@@ -27,15 +41,7 @@ void Underlay::holdFirst(std::size_t depth, const PixelRect& touched)
         m_held.assign(m_held.size(), false);
         return;
     }
-    const PixelRect area = touched & m_frame;
-    if (area.isEmpty())
-        return;
-    const auto [firstRow, endRow] = tilesOver(area.top, area.bottom, TileSide);
-    const auto [firstColumn, endColumn] = tilesOver(area.left, area.right, TileSide);
-    for (int row = firstRow; row < endRow; ++row) {
-        for (int column = firstColumn; column < endColumn; ++column)
-            m_held[static_cast<std::size_t>(row) * m_columns + column] = false;
-    }
+    forEachTile(touched, [](const PixelRect&, std::vector<bool>::reference held) { held = false; });
 }
 
 std::vector<PixelRect> Underlay::claim(const std::vector<PixelRect>& areas)
@@ -46,24 +52,16 @@ std::vector<PixelRect> Underlay::claim(const std::vector<PixelRect>& areas)
     if (m_pixels.area().isEmpty())
         m_pixels.allocate(m_frame);
     for (const PixelRect& area : areas) {
-        const auto [firstRow, endRow] = tilesOver(area.top, area.bottom, TileSide);
-        const auto [firstColumn, endColumn] = tilesOver(area.left, area.right, TileSide);
-        for (int row = firstRow; row < endRow; ++row) {
+        forEachTile(area, [&missing](const PixelRect& tile, std::vector<bool>::reference held) {
+            if (held)
+                return;
+            held = true;
             // Neighbours in a row are drawn as one.
-            for (int column = firstColumn; column < endColumn; ++column) {
-                const auto held = m_held.begin() + static_cast<std::ptrdiff_t>(row) * m_columns + column;
-                if (*held)
-                    continue;
-                *held = true;
-                const PixelRect tile =
-                    PixelRect{column * TileSide, row * TileSide, (column + 1) * TileSide, (row + 1) * TileSide} &
-                    m_frame;
-                if (!missing.empty() && missing.back().right == tile.left && missing.back().top == tile.top)
-                    missing.back().right = tile.right;
-                else
-                    missing.push_back(tile);
-            }
-        }
+            if (!missing.empty() && missing.back().right == tile.left && missing.back().top == tile.top)
+                missing.back().right = tile.right;
+            else
+                missing.push_back(tile);
+        });
     }
     return missing;
 }

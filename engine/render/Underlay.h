@@ -27,6 +27,10 @@ public:
 private:
     static constexpr int TileSide = 64;
 
+    /// Goes through the tiles that `area` meets, with whether each holds the commands.
+    template <class Visit>
+    void forEachTile(const PixelRect& area, const Visit& visit);
+
     PixelRect m_frame;
     int m_columns = 0;
     std::size_t m_depth = 0;
