@@ -80,11 +80,17 @@ Size fitted(Size shape, Size window)
     return sizeOf(static_cast<int>(shape.width * scale), static_cast<int>(shape.height * scale));
 }
 
+std::byte* pixelAt(const SDL_Surface* surface, int x, int y)
+{
+    return static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch +
+           std::ptrdiff_t{x} * surface->format->BytesPerPixel;
+}
+
 /// The mean colour of a row of the surface, in its format.
 Uint32 meanOfRow(const SDL_Surface* surface, int y, int from, int to)
 {
     const int bytes = surface->format->BytesPerPixel;
-    const auto* row = static_cast<const std::byte*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    const std::byte* row = pixelAt(surface, 0, y);
     std::array<unsigned long, 3> sum{};
     for (int x = from; x < to; ++x) {
         Uint32 pixel = 0;
@@ -208,12 +214,10 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     const Uint32 format = surface->format->format;
     const bool inPlace = (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
                          surface->pitch % static_cast<int>(sizeof(Pixel)) == 0;
-    auto* corner = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{area.top} * surface->pitch +
-                   std::ptrdiff_t{area.left} * surface->format->BytesPerPixel;
+    std::byte* corner = pixelAt(surface, area.left, area.top);
     const Place place = inPlace ? Place{surface, corner, surface->pitch} : Place{};
-    if (!m_renderer || m_renderer->frame().area() != area.moved(-area.left, -area.top) || designSize != m_designSize ||
-        place != m_place) {
-        const PixelRect frameArea{0, 0, area.width(), area.height()};
+    const PixelRect frameArea = area.moved(-area.left, -area.top);
+    if (!m_renderer || m_renderer->frame().area() != frameArea || designSize != m_designSize || place != m_place) {
         if (inPlace)
             m_renderer.emplace(designSize, Bitmap(reinterpret_cast<Pixel*>(corner), frameArea,
                                                   surface->pitch / static_cast<int>(sizeof(Pixel))));
@@ -238,10 +242,8 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
             places.emplace_back(area.left + part.left, area.top + part.top, part.width(), part.height());
         if (inPlace)
             continue;
-        auto* destination = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{rect.y} * surface->pitch +
-                            std::ptrdiff_t{rect.x} * surface->format->BytesPerPixel;
         SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.at(part.left, part.top), pitchOf(frame),
-                          surface->format->format, destination, surface->pitch);
+                          surface->format->format, pixelAt(surface, rect.x, rect.y), surface->pitch);
     }
     extendIntoBars(surface, frame, {area.left, area.top, area.width(), area.height()}, places);
     if (std::exchange(m_intact, true))
