@@ -7,6 +7,7 @@ game_packages=(
     libsdl2-dev libsdl2-mixer-dev libpng-dev libpango1.0-dev libfontconfig-dev
     libsqlite3-dev libexpat1-dev rapidjson-dev
     fonts-liberation fonts-noto-core fonts-lohit-orya xdg-utils
+    xfonts-base # the message box that says why the game cannot start draws its text with them
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool)
 

@@ -6,6 +6,8 @@ import subprocess
 
 # The game's window fills the screen, so a design point is a pixel, counted from the bottom.
 WIDTH, HEIGHT = 768, 1024
+# A message box that has not come by then is not coming.
+BOX_PATIENCE_SECONDS = 60
 
 
 class ClientMessage(ctypes.Structure):
@@ -54,7 +56,7 @@ class Display:
 
     def answer_box(self, title, key):
         """Waits for a window of that title, such as a message box, and presses a key in it."""
-        box = self._xdotool("search", "--sync", "--name", title).split()[0]
+        box = self._xdotool("search", "--sync", "--name", title, patience=BOX_PATIENCE_SECONDS).split()[0]
         self._xdotool("windowfocus", "--sync", box, "key", key)
 
     def press(self, key):
@@ -85,6 +87,6 @@ class Display:
     def _window(self):
         return int(self._xdotool("search", "--onlyvisible", "--class", "^quillo$"))
 
-    def _xdotool(self, *words):
+    def _xdotool(self, *words, patience=None):
         command = ["xdotool", *map(str, words)]
-        return subprocess.check_output(command, env={**os.environ, "DISPLAY": self.name}, text=True)
+        return subprocess.check_output(command, env={**os.environ, "DISPLAY": self.name}, text=True, timeout=patience)
