@@ -1,7 +1,7 @@
 #include "engine/render/Sampler.h"
 
 #include "engine/render/Image.h"
-#include "engine/render/Quad.h"
+#include "engine/render/Pack.h"
 
 #include <array>
 #include <cmath>
@@ -25,72 +25,76 @@ std::int64_t toFixed(float value)
     return std::llround(std::fmin(std::fmax(value, -Far), Far) * One);
 }
 
-/// Four places on one axis of a bitmap that is `size` pixels long, which move on by four steps at a time.
+static_assert(PackSize == 8, "the lanes of a pack are spelt out below");
+
+/// A pack of places on one axis of a bitmap that is `size` pixels long, which move on by as many steps at a time.
 class Walk {
 public:
     Walk(std::int64_t start, std::int64_t step, int size)
-        : m_places(static_cast<std::uint32_t>(start) + Quad{0, 1, 2, 3} * static_cast<std::uint32_t>(step)),
-          m_stride(static_cast<std::uint32_t>(4 * step)), m_last(std::max((size - 1) * int{One} - 1, 0))
+        : m_places(static_cast<std::uint32_t>(start) + Pack{0, 1, 2, 3, 4, 5, 6, 7} * static_cast<std::uint32_t>(step)),
+          m_stride(static_cast<std::uint32_t>(PackSize * step)), m_last(std::max((size - 1) * int{One} - 1, 0))
     {}
 
     /// Each place lies before the last pixel, so that the one after it can be read too.
-    Quad next()
+    Pack next()
     {
-        using Signed [[gnu::vector_size(16)]] = std::int32_t;
+        using Signed [[gnu::vector_size(sizeof(Pack))]] = std::int32_t;
         auto places = std::bit_cast<Signed>(m_places);
         m_places += m_stride;
         places = places < 0 ? 0 : places;
-        return std::bit_cast<Quad>(places > m_last ? m_last : places);
+        return std::bit_cast<Pack>(places > m_last ? m_last : places);
     }
 
 private:
-    Quad m_places;
+    Pack m_places;
     std::uint32_t m_stride = 0;
     int m_last = 0;
 };
 
-bool anyOf(Quad values)
+bool anyOf(Pack values)
 {
-    return (values[0] | values[1] | values[2] | values[3]) != 0;
+    return !isZero(values);
 }
 
-Quad load(const Pixel* pixels)
+Pack load(const Pixel* pixels)
 {
-    Quad values;
+    Pack values;
     std::memcpy(&values, pixels, sizeof values);
     return values;
 }
 
 /// How near each place is to the pixel after it, in 256ths.
-Channels weights(Quad places)
+Channels weights(Pack places)
 {
     return Channels::spread(((places & 0xFFFF) + 0x80) >> 8);
 }
 
-/// The pixel at each of four offsets, and its right-hand neighbour.
-struct Pairs {
-    Quad low; ///< The first two pairs.
-    Quad high;
+using Offsets = std::array<std::uint32_t, PackSize>;
 
-    Pairs(const Pixel* pixels, const std::array<std::uint32_t, 4>& offsets)
+/// The pixel at each offset of a pack, and its right-hand neighbour.
+struct Pairs {
+    Pack low; ///< The first half of the pairs.
+    Pack high;
+
+    Pairs(const Pixel* pixels, const Offsets& offsets)
     {
-        using Halves [[gnu::vector_size(16)]] = std::uint64_t;
+        using Halves [[gnu::vector_size(sizeof(Pack))]] = std::uint64_t;
         const auto pairAt = [&](int i) {
             std::uint64_t pair = 0;
             std::memcpy(&pair, pixels + offsets[i], sizeof pair);
             return pair;
         };
-        low = std::bit_cast<Quad>(Halves{pairAt(0), pairAt(1)});
-        high = std::bit_cast<Quad>(Halves{pairAt(2), pairAt(3)});
+        low = std::bit_cast<Pack>(Halves{pairAt(0), pairAt(1), pairAt(2), pairAt(3)});
+        high = std::bit_cast<Pack>(Halves{pairAt(4), pairAt(5), pairAt(6), pairAt(7)});
     }
 
-    Quad either() const { return low | high; }
+    Pack either() const { return low | high; }
 
     /// Each pixel blended with its neighbour.
     Channels blend(const Channels& weight) const
     {
-        return Channels::of(__builtin_shufflevector(low, high, 0, 2, 4, 6))
-            .towards(Channels::of(__builtin_shufflevector(low, high, 1, 3, 5, 7)), weight);
+        return Channels::of(__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14))
+            .towards(Channels::of(__builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)), weight);
     }
 };
 
@@ -136,7 +140,7 @@ const Pixel* Sampler::row(int x, int y, int count)
         return m_bitmap->at(static_cast<int>(start.x / One),
                             std::clamp(static_cast<int>(start.y / One), 0, m_bitmap->height() - 1));
 
-    m_row.resize(count + 3);
+    m_row.resize(count + PackSize - 1);
     if (m_stepRight.y == 0 && m_stepDown.x == 0)
         filterUpright(x, start, count);
     else
@@ -144,7 +148,7 @@ const Pixel* Sampler::row(int x, int y, int count)
     return m_row.data();
 }
 
-[[gnu::flatten]] void Sampler::filter(Fixed start, int count)
+QUILLO_WIDE void Sampler::filter(Fixed start, int count)
 {
     const std::uint32_t width = m_bitmap->width();
     const Pixel* upper = m_bitmap->at(0, 0);
@@ -152,14 +156,14 @@ const Pixel* Sampler::row(int x, int y, int count)
     Walk across(start.x, m_stepRight.x, m_bitmap->width());
     Walk down(start.y, m_stepRight.y, m_bitmap->height());
     Pixel* out = m_row.data();
-    for (int done = 0; done < count; done += 4) {
-        const Quad x = across.next();
-        const Quad y = down.next();
-        const auto offsets = std::bit_cast<std::array<std::uint32_t, 4>>((y >> 16) * width + (x >> 16));
+    for (int done = 0; done < count; done += PackSize) {
+        const Pack x = across.next();
+        const Pack y = down.next();
+        const auto offsets = std::bit_cast<Offsets>((y >> 16) * width + (x >> 16));
         const Pairs top(upper, offsets);
         const Pairs bottom(lower, offsets);
         // Between clear pixels, and there are many around most pictures, all that is read is clear.
-        Quad result{};
+        Pack result{};
         if (anyOf(top.either() | bottom.either()))
             result = top.blend(weights(x)).towards(bottom.blend(weights(x)), weights(y)).pixels();
         std::memcpy(out + done, &result, sizeof result);
@@ -168,18 +172,18 @@ const Pixel* Sampler::row(int x, int y, int count)
 
 // Upright, a row of the frame lies between the same two rows of the bitmap all along, and the next rows of the frame
 // mostly read them again: each is filtered across once, and what is left is to mix the two.
-[[gnu::flatten]] void Sampler::filterUpright(int x, Fixed start, int count)
+QUILLO_WIDE void Sampler::filterUpright(int x, Fixed start, int count)
 {
-    const Quad y = Walk(start.y, 0, m_bitmap->height()).next();
+    const Pack y = Walk(start.y, 0, m_bitmap->height()).next();
     const int row = static_cast<int>(y[0] >> 16);
     const Pixel* upper = across(row, x, count);
     const Pixel* lower = across(std::min(row + 1, m_bitmap->height() - 1), x, count);
     const Channels weight = weights(y);
     Pixel* out = m_row.data();
-    for (int done = 0; done < count; done += 4) {
-        const Quad top = load(upper + done);
-        const Quad bottom = load(lower + done);
-        const Quad result = Channels::of(top).towards(Channels::of(bottom), weight).pixels();
+    for (int done = 0; done < count; done += PackSize) {
+        const Pack top = load(upper + done);
+        const Pack bottom = load(lower + done);
+        const Pack result = Channels::of(top).towards(Channels::of(bottom), weight).pixels();
         std::memcpy(out + done, &result, sizeof result);
     }
 }
@@ -191,14 +195,14 @@ const Pixel* Sampler::across(int row, int x, int count)
         line.row = row;
         line.left = x;
         line.right = x + count;
-        line.pixels.resize(count + 3);
+        line.pixels.resize(count + PackSize - 1);
         Walk places(m_origin.x + x * m_stepRight.x, m_stepRight.x, m_bitmap->width());
         const Pixel* pixels = m_bitmap->at(0, row);
-        for (int done = 0; done < count; done += 4) {
-            const Quad place = places.next();
-            const Pairs pairs(pixels, std::bit_cast<std::array<std::uint32_t, 4>>(place >> 16));
+        for (int done = 0; done < count; done += PackSize) {
+            const Pack place = places.next();
+            const Pairs pairs(pixels, std::bit_cast<Offsets>(place >> 16));
             // The blend of two pixels fits in one, so it is kept as pixels.
-            const Quad result = anyOf(pairs.either()) ? pairs.blend(weights(place)).pixels() : Quad{};
+            const Pack result = anyOf(pairs.either()) ? pairs.blend(weights(place)).pixels() : Pack{};
             std::memcpy(line.pixels.data() + done, &result, sizeof result);
         }
     }

@@ -1,6 +1,6 @@
 #include "engine/render/Spans.h"
 
-#include "engine/render/Quad.h"
+#include "engine/render/Pack.h"
 
 #include <array>
 #include <cstring>
@@ -8,45 +8,42 @@
 namespace engine::spans {
 namespace {
 
-Quad load(const Pixel* pixels)
+Pack load(const Pixel* pixels)
 {
-    Quad quad;
+    Pack quad;
     std::memcpy(&quad, pixels, sizeof quad);
     return quad;
 }
 
-Quad load(const std::uint8_t* values)
+Pack load(const std::uint8_t* values)
 {
-    using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
-    std::uint32_t four = 0;
-    std::memcpy(&four, values, sizeof four);
-    const auto widen = [](Bytes bytes) {
-        return __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-    };
-    return std::bit_cast<Quad>(widen(widen(std::bit_cast<Bytes>(Quad{four}))));
+    using Bytes [[gnu::vector_size(PackSize)]] = std::uint8_t;
+    Bytes bytes;
+    std::memcpy(&bytes, values, sizeof bytes);
+    return __builtin_convertvector(bytes, Pack);
 }
 
 template <class T>
-std::array<T, 4> padded(const T* values, int count)
+std::array<T, PackSize> padded(const T* values, int count)
 {
-    std::array<T, 4> four{};
+    std::array<T, PackSize> pack{};
     for (int i = 0; i < count; ++i)
-        four[i] = values[i];
-    return four;
+        pack[i] = values[i];
+    return pack;
 }
 
-/// Replaces the target, four pixels at a time, by what `combine` makes of it and of the inputs at the same place.
+/// Replaces the target, a pack of pixels at a time, by what `combine` makes of it and of the inputs at the same place.
 template <class Combine, class... Inputs>
 [[gnu::flatten]] void transform(Pixel* target, int count, Combine combine, const Inputs*... inputs)
 {
-    const int rest = count % 4;
+    const int rest = count % PackSize;
     const int whole = count - rest;
-    for (int i = 0; i < whole; i += 4) {
-        const Quad result = combine(load(target + i), load(inputs + i)...);
+    for (int i = 0; i < whole; i += PackSize) {
+        const Pack result = combine(load(target + i), load(inputs + i)...);
         std::memcpy(target + i, &result, sizeof result);
     }
     if (rest > 0) {
-        const Quad result =
+        const Pack result =
             combine(load(padded(target + whole, rest).data()), load(padded(inputs + whole, rest).data())...);
         for (int i = 0; i < rest; ++i)
             target[whole + i] = result[i];
@@ -55,24 +52,23 @@ template <class Combine, class... Inputs>
 
 Channels repeated(Pixel pixel)
 {
-    return Channels::of(Quad{} + pixel);
+    return Channels::of(Pack{} + pixel);
 }
 
-Quad over(const Channels& source, Quad target)
+Pack over(const Channels& source, Pack target)
 {
-    const Quad uncovered = 255 - (std::bit_cast<Quad>(source.alphaGreen) >> 16);
+    const Pack uncovered = 255 - (std::bit_cast<Pack>(source.alphaGreen) >> 16);
     return (source + Channels::of(target) * Channels::spread(uncovered)).pixels();
 }
 
-bool isClear(Quad pixels)
+bool isClear(Pack pixels)
 {
-    const auto [low, high] = std::bit_cast<std::array<std::uint64_t, 2>>(pixels);
-    return (low | high) == 0;
+    return isZero(pixels);
 }
 
 /// What a stencil keeps of pixels, given how much of them it covers or, inverted, leaves. Doubling lets either side of
 /// a soft edge reach its middle in full, so no seam shows where the two meet.
-Channels kept(Quad share)
+Channels kept(Pack share)
 {
     const Channels spread = Channels::spread(share);
     return spread + spread;
@@ -84,7 +80,7 @@ template <class Paint, class... Inputs>
 void lay(Pixel* target, int count, const Layer* layer, Paint paint, const Inputs*... inputs)
 {
     if (!layer) {
-        const auto combine = [&paint](Quad under, auto... values) {
+        const auto combine = [&paint](Pack under, auto... values) {
             const Channels source = paint(values...);
             return isClear(source.pixels()) ? under : over(source, under);
         };
@@ -93,8 +89,8 @@ void lay(Pixel* target, int count, const Layer* layer, Paint paint, const Inputs
     }
     // In the same steps as when painted on a clear layer, masked and blended, so that the pixels are the same.
     const auto combine = [&paint, flip = layer->inverted ? 255U : 0U, opacity = repeated(layer->opacity),
-                          opaque = layer->opacity == White](Quad under, Quad alpha, auto... values) {
-        const Quad share = alpha ^ flip;
+                          opaque = layer->opacity == White](Pack under, Pack alpha, auto... values) {
+        const Pack share = alpha ^ flip;
         if (isClear(share))
             return under;
         const Channels source = paint(values...) * kept(share);
@@ -115,52 +111,53 @@ Pixel multiplied(Pixel a, Pixel b)
     return (repeated(a) * repeated(b)).pixels()[0];
 }
 
-void premultiply(Pixel* target, int count)
+QUILLO_WIDE void premultiply(Pixel* target, int count)
 {
-    transform(target, count, [](Quad pixels) {
+    transform(target, count, [](Pack pixels) {
         return (Channels::of(pixels | 0xFF000000) * Channels::spread(pixels >> 24)).pixels();
     });
 }
 
-void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage, const Layer* layer)
+QUILLO_WIDE void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage, const Layer* layer)
 {
     const Channels source = repeated(color);
     if (coverage)
         lay(
-            target, count, layer, [source](Quad covered) { return source * Channels::spread(covered); }, coverage);
+            target, count, layer, [source](Pack covered) { return source * Channels::spread(covered); }, coverage);
     else if (color >> 24 == 255 && !layer)
-        transform(target, count, [color](Quad) { return Quad{} + color; });
+        transform(target, count, [color](Pack) { return Pack{} + color; });
     else
         lay(target, count, layer, [source] { return source; });
 }
 
-void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage, const Layer* layer)
+QUILLO_WIDE void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage,
+                       const Layer* layer)
 {
     const Channels factor = repeated(tint);
-    const auto covered = [factor](Quad pixels, Quad share) {
+    const auto covered = [factor](Pack pixels, Pack share) {
         return Channels::of(pixels) * factor * Channels::spread(share);
     };
     if (coverage)
         lay(target, count, layer, covered, source, coverage);
     else if (tint == White)
         lay(
-            target, count, layer, [](Quad pixels) { return Channels::of(pixels); }, source);
+            target, count, layer, [](Pack pixels) { return Channels::of(pixels); }, source);
     else
         lay(
-            target, count, layer, [factor](Quad pixels) { return Channels::of(pixels) * factor; }, source);
+            target, count, layer, [factor](Pack pixels) { return Channels::of(pixels) * factor; }, source);
 }
 
-void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)
+QUILLO_WIDE void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)
 {
-    const auto combine = [flip = inverted ? 255U : 0U](Quad pixels, Quad shape) {
+    const auto combine = [flip = inverted ? 255U : 0U](Pack pixels, Pack shape) {
         return (Channels::of(pixels) * kept((shape >> 24) ^ flip)).pixels();
     };
     transform(target, count, combine, stencil);
 }
 
-void mask(Pixel* target, int count, const std::uint8_t* alpha, bool inverted)
+QUILLO_WIDE void mask(Pixel* target, int count, const std::uint8_t* alpha, bool inverted)
 {
-    const auto combine = [flip = inverted ? 255U : 0U](Quad pixels, Quad shape) {
+    const auto combine = [flip = inverted ? 255U : 0U](Pack pixels, Pack shape) {
         return (Channels::of(pixels) * kept(shape ^ flip)).pixels();
     };
     transform(target, count, combine, alpha);
