@@ -144,6 +144,15 @@ class PlayTest(GameTest):
                 self.assert_ends_quietly(game)
                 self.assert_documents_saved()
 
+    def test_a_game_whose_display_goes_away_saves_and_ends(self):
+        """As when the desktop session ends before the game is told to."""
+        game = self.start()
+        game.expect(PICKER)
+        self.remove_documents()
+        self.display.close()
+        self.assertEqual(game.status(), 0)
+        self.assert_documents_saved()
+
     def test_bought_coins_survive_a_kill_with_the_shop_open(self):
         game = self.start_first_puzzle()
         game.insist(lambda: self.display.press("Escape"), MENU, pause=2)

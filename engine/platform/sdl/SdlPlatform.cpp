@@ -13,6 +13,7 @@
 #include <csignal>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,7 +28,11 @@ struct SdlLibrary {
         for (const int signal : {SIGINT, SIGTERM, SIGHUP})
             std::signal(signal, [](int) { toldToEnd = true; });
     }
-    ~SdlLibrary() { SDL_Quit(); }
+    ~SdlLibrary()
+    {
+        if (!SdlWindow::displayLost())
+            SDL_Quit();
+    }
     SdlLibrary(const SdlLibrary&) = delete;
     SdlLibrary& operator=(const SdlLibrary&) = delete;
 };
@@ -35,6 +40,13 @@ struct SdlLibrary {
 class SdlPlatform final : public Platform {
 public:
     explicit SdlPlatform(WindowOptions options) : m_options(std::move(options)) {}
+    ~SdlPlatform() override
+    {
+        if (m_window && SdlWindow::displayLost())
+            m_window->abandon();
+    }
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     // The renderer always has eight bits a channel, and needs neither a depth nor a stencil buffer.
     bool openWindow(std::string_view title, const SurfaceAttributes&) override
@@ -49,7 +61,7 @@ public:
 
     std::optional<InputEvent> pollEvent() override
     {
-        if (toldToEnd.exchange(false))
+        if (toldToEnd.exchange(false) || (SdlWindow::displayLost() && !std::exchange(m_toldOfLoss, true)))
             return InputEvent{.kind = InputEvent::Kind::Quit};
 
         const auto toDesign = [this](int x, int y) { return m_window->toDesign(x, y, m_designSize); };
@@ -66,7 +78,7 @@ public:
 
     void present(const Canvas& canvas) override
     {
-        if (!m_window)
+        if (!m_window || SdlWindow::displayLost())
             return;
         m_window->present(canvas, m_designSize);
         if (!m_preloader.joinable())
@@ -102,6 +114,7 @@ private:
     Size m_designSize;
     SdlAudio m_audio;
     std::jthread m_preloader; ///< Starts once the first frame is up.
+    bool m_toldOfLoss = false;
 };
 
 } // namespace

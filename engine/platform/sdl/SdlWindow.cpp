@@ -3,10 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
 #include <utility>
 #include <vector>
 
@@ -34,6 +38,37 @@ bool connectToDisplay()
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return true;
+}
+
+std::atomic<bool> lost = false;
+
+/// When Xlib loses the X server, as when the desktop session ends, it ends the process, and SDL's teardown on the way
+/// out waits for an answer that never comes, at full speed. Told instead, the game ends as when asked to, saving first.
+void watchForLoss(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    // SDL has loaded it; one older than 1.7 cannot be told.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib)
+        return;
+    using Told = void (*)(Display*, void*);
+    using Broken = int (*)(Display*);
+    const auto tell = reinterpret_cast<void (*)(Display*, Told, void*)>(dlsym(xlib, "XSetIOErrorExitHandler"));
+    const auto onBreak = reinterpret_cast<Broken (*)(Broken)>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (tell && onBreak) {
+        tell(info.info.x11.display, [](Display*, void*) {}, nullptr);
+        // Xlib's own report ends the process. Should a connection of SDL's other than the window's break first, the
+        // process still ends, but without waiting on the display.
+        onBreak([](Display*) {
+            if (!lost.exchange(true))
+                logError("the display has gone; the game is saved and ends");
+            return 0;
+        });
+    }
+    dlclose(xlib);
 }
 
 Size defaultSize()
@@ -192,6 +227,7 @@ std::optional<SdlWindow> SdlWindow::open(std::string_view title, const WindowOpt
     }
     SDL_SetWindowMinimumSize(window.get(), SmallestWindowWidth, SmallestWindowHeight);
     setIcon(window.get(), options.iconPath);
+    watchForLoss(window.get());
     return SdlWindow(std::move(window), options.shape);
 }
 
@@ -201,6 +237,17 @@ SdlWindow::SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window, Size shape)
     // Only now that the size has been read: a tiling desktop resizes the window as it appears.
     SDL_ShowWindow(m_window.get());
     SDL_StopTextInput();
+}
+
+bool SdlWindow::displayLost()
+{
+    return lost;
+}
+
+void SdlWindow::abandon()
+{
+    m_renderer.reset();
+    [[maybe_unused]] SDL_Window* left = m_window.release();
 }
 
 void SdlWindow::present(const Canvas& canvas, Size designSize)

@@ -15,6 +15,13 @@ class SdlWindow {
 public:
     /// A failure is logged.
     static std::optional<SdlWindow> open(std::string_view title, const WindowOptions& options);
+    /// Whether the connection to the display has broken, as when the desktop session ends. Nothing that asks the
+    /// display then gets an answer, so neither the window nor SDL's video can be closed: they are left to the end of
+    /// the process (see abandon()).
+    static bool displayLost();
+
+    /// Lets the window go without closing it.
+    void abandon();
 
     /// In pixels, as opened: the picture's size.
     Size frameSize() const { return m_frameSize; }
