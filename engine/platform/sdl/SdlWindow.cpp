@@ -59,7 +59,8 @@ void watchForLoss(SDL_Window* window)
     const auto tell = reinterpret_cast<void (*)(Display*, Told, void*)>(dlsym(xlib, "XSetIOErrorExitHandler"));
     const auto onBreak = reinterpret_cast<Broken (*)(Broken)>(dlsym(xlib, "XSetIOErrorHandler"));
     if (tell && onBreak) {
-        tell(info.info.x11.display, [](Display*, void*) {}, nullptr);
+        const Told carryOn = [](Display*, void*) {};
+        tell(info.info.x11.display, carryOn, nullptr);
         // Xlib's own report ends the process. Should a connection of SDL's other than the window's break first, the
         // process still ends, but without waiting on the display.
         onBreak([](Display*) {
