@@ -1,8 +1,10 @@
 #include "engine/render/Coverage.h"
 
 #include "engine/render/Outline.h"
+#include "engine/render/Pack.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -41,12 +43,18 @@ public:
         const float* changes = m_changes.data() + m_starts[row];
         float sum = 0;
         std::uint8_t value = 0;
-        for (int x = 0; x < count; ++x) {
+        for (int x = 0; x < count;) {
+            // Inside a large shape, most of a row holds no change.
+            if (Pack bits; x + PackSize <= count && (std::memcpy(&bits, changes + x, sizeof bits), isZero(bits))) {
+                std::fill_n(out + x, PackSize, value);
+                x += PackSize;
+                continue;
+            }
             if (changes[x] != 0) {
                 sum += changes[x];
                 value = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255.5f);
             }
-            out[x] = value;
+            out[x++] = value;
         }
         // What is still covered after the last edge reaches beyond the area.
         if (value > 0)

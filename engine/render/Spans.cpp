@@ -58,6 +58,9 @@ Channels repeated(Pixel pixel)
 Pack over(const Channels& source, Pack target)
 {
     const Pack uncovered = 255 - (std::bit_cast<Pack>(source.alphaGreen) >> 16);
+    // Nothing shows through an opaque source, and most of what is drawn is opaque.
+    if (isZero(uncovered))
+        return source.pixels();
     return (source + Channels::of(target) * Channels::spread(uncovered)).pixels();
 }
 
