@@ -71,12 +71,13 @@ Channels weights(Pack places)
 
 using Offsets = std::array<std::uint32_t, PackSize>;
 
-/// The pixel at each offset of a pack, and its right-hand neighbour.
-struct Pairs {
-    Pack low; ///< The first half of the pairs.
-    Pack high;
+/// The pixel at each of a pack's places in a row, and its right-hand neighbour.
+struct Neighbours {
+    Pack left;
+    Pack right;
 
-    Pairs(const Pixel* pixels, const Offsets& offsets)
+    /// A pair at a time, wherever they lie.
+    static Neighbours gathered(const Pixel* pixels, const Offsets& offsets)
     {
         using Halves [[gnu::vector_size(sizeof(Pack))]] = std::uint64_t;
         const auto pairAt = [&](int i) {
@@ -84,18 +85,24 @@ struct Pairs {
             std::memcpy(&pair, pixels + offsets[i], sizeof pair);
             return pair;
         };
-        low = std::bit_cast<Pack>(Halves{pairAt(0), pairAt(1), pairAt(2), pairAt(3)});
-        high = std::bit_cast<Pack>(Halves{pairAt(4), pairAt(5), pairAt(6), pairAt(7)});
+        const auto low = std::bit_cast<Pack>(Halves{pairAt(0), pairAt(1), pairAt(2), pairAt(3)});
+        const auto high = std::bit_cast<Pack>(Halves{pairAt(4), pairAt(5), pairAt(6), pairAt(7)});
+        return {__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14),
+                __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)};
     }
 
-    Pack either() const { return low | high; }
+    /// Picked out of two packs of the row read from `pixels`, for places that lie that near it.
+    static Neighbours picked(const Pixel* pixels, Pack places)
+    {
+        const Pack low = load(pixels);
+        const Pack high = load(pixels + PackSize);
+        return {__builtin_shuffle(low, high, places), __builtin_shuffle(low, high, places + 1)};
+    }
+
+    Pack either() const { return left | right; }
 
     /// Each pixel blended with its neighbour.
-    Channels blend(const Channels& weight) const
-    {
-        return Channels::of(__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14))
-            .towards(Channels::of(__builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)), weight);
-    }
+    Channels blend(const Channels& weight) const { return Channels::of(left).towards(Channels::of(right), weight); }
 };
 
 } // namespace
@@ -160,8 +167,8 @@ QUILLO_WIDE void Sampler::filter(Fixed start, int count)
         const Pack x = across.next();
         const Pack y = down.next();
         const auto offsets = std::bit_cast<Offsets>((y >> 16) * width + (x >> 16));
-        const Pairs top(upper, offsets);
-        const Pairs bottom(lower, offsets);
+        const auto top = Neighbours::gathered(upper, offsets);
+        const auto bottom = Neighbours::gathered(lower, offsets);
         // Between clear pixels, and there are many around most pictures, all that is read is clear.
         Pack result{};
         if (anyOf(top.either() | bottom.either()))
@@ -196,13 +203,20 @@ const Pixel* Sampler::across(int row, int x, int count)
         line.left = x;
         line.right = x + count;
         line.pixels.resize(count + PackSize - 1);
+        const auto width = static_cast<std::uint32_t>(m_bitmap->width());
         Walk places(m_origin.x + x * m_stepRight.x, m_stepRight.x, m_bitmap->width());
         const Pixel* pixels = m_bitmap->at(0, row);
         for (int done = 0; done < count; done += PackSize) {
             const Pack place = places.next();
-            const Pairs pairs(pixels, std::bit_cast<Offsets>(place >> 16));
+            const Pack column = place >> 16;
+            // Shown larger, or not much smaller, a pack's pixels lie among two packs of the row, which are read whole.
+            const std::uint32_t first = std::min(column[0], column[PackSize - 1]);
+            const std::uint32_t last = std::max(column[0], column[PackSize - 1]);
+            const Neighbours pairs = last - first < 2 * PackSize - 1 && first + 2 * PackSize <= width
+                                         ? Neighbours::picked(pixels + first, column - first)
+                                         : Neighbours::gathered(pixels, std::bit_cast<Offsets>(column));
             // The blend of two pixels fits in one, so it is kept as pixels.
-            const Pack result = anyOf(pairs.either()) ? pairs.blend(weights(place)).pixels() : Pack{};
+            const Pack result = pairs.blend(weights(place)).pixels();
             std::memcpy(line.pixels.data() + done, &result, sizeof result);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Pack.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -128,7 +129,7 @@ QUILLO_WIDE void fill(Pixel* target, int count, Pixel color, const std::uint8_t*
         lay(
             target, count, layer, [source](Pack covered) { return source * Channels::spread(covered); }, coverage);
     else if (color >> 24 == 255 && !layer)
-        transform(target, count, [color](Pack) { return Pack{} + color; });
+        std::fill_n(target, count, color);
     else
         lay(target, count, layer, [source] { return source; });
 }
