@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr unsigned MostWorkers = 4;
+constexpr unsigned MostWorkers = 8;
+/// Threads that draw at once contend for memory, which costs more than it saves until most of the frame is drawn anew.
+constexpr std::size_t UsualWorkers = 4;
 /// Fewer are not worth a thread.
 constexpr std::size_t PixelsPerWorker = 200'000;
 /// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
@@ -228,8 +230,9 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
     }
     if (bands.empty())
         return;
-    const auto workers =
-        std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), m_compositors.size()));
+    const bool most = pixels * 4 >= areaOf(m_frame.area()) * 3;
+    const std::size_t room = std::min({bands.size(), m_compositors.size(), most ? m_compositors.size() : UsualWorkers});
+    const auto workers = std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, room);
     const std::vector<Compositor::Item> items = m_compositors.front().items(commands, m_frame.area());
     const auto drawBands = [&](std::size_t worker) {
         for (std::size_t index = worker; index < bands.size(); index += workers) {
