@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,6 +42,22 @@ inline bool isZero(Pack values)
 #else
     return (either[0] | either[1] | either[2] | either[3]) == 0;
 #endif
+}
+
+inline Pack load(const Pixel* pixels)
+{
+    Pack values;
+    std::memcpy(&values, pixels, sizeof values);
+    return values;
+}
+
+/// Each byte widened to a lane.
+inline Pack load(const std::uint8_t* values)
+{
+    using Bytes [[gnu::vector_size(PackSize)]] = std::uint8_t;
+    Bytes bytes;
+    std::memcpy(&bytes, values, sizeof bytes);
+    return __builtin_convertvector(bytes, Pack);
 }
 
 /// The channels of a pack of pixels, each widened to 16 bits so that it can be multiplied.

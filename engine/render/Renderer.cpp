@@ -231,8 +231,8 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
     if (bands.empty())
         return;
     const bool most = pixels * 4 >= areaOf(m_frame.area()) * 3;
-    const std::size_t room = std::min({bands.size(), m_compositors.size(), most ? m_compositors.size() : UsualWorkers});
-    const auto workers = std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, room);
+    const std::size_t threads = most ? m_compositors.size() : std::min(m_compositors.size(), UsualWorkers);
+    const auto workers = std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), threads));
     const std::vector<Compositor::Item> items = m_compositors.front().items(commands, m_frame.area());
     const auto drawBands = [&](std::size_t worker) {
         for (std::size_t index = worker; index < bands.size(); index += workers) {

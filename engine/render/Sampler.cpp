@@ -51,18 +51,6 @@ private:
     int m_last = 0;
 };
 
-bool anyOf(Pack values)
-{
-    return !isZero(values);
-}
-
-Pack load(const Pixel* pixels)
-{
-    Pack values;
-    std::memcpy(&values, pixels, sizeof values);
-    return values;
-}
-
 /// How near each place is to the pixel after it, in 256ths.
 Channels weights(Pack places)
 {
@@ -171,7 +159,7 @@ QUILLO_WIDE void Sampler::filter(Fixed start, int count)
         const auto bottom = Neighbours::gathered(lower, offsets);
         // Between clear pixels, and there are many around most pictures, all that is read is clear.
         Pack result{};
-        if (anyOf(top.either() | bottom.either()))
+        if (!isZero(top.either() | bottom.either()))
             result = top.blend(weights(x)).towards(bottom.blend(weights(x)), weights(y)).pixels();
         std::memcpy(out + done, &result, sizeof result);
     }

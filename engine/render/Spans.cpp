@@ -9,21 +9,6 @@
 namespace engine::spans {
 namespace {
 
-Pack load(const Pixel* pixels)
-{
-    Pack quad;
-    std::memcpy(&quad, pixels, sizeof quad);
-    return quad;
-}
-
-Pack load(const std::uint8_t* values)
-{
-    using Bytes [[gnu::vector_size(PackSize)]] = std::uint8_t;
-    Bytes bytes;
-    std::memcpy(&bytes, values, sizeof bytes);
-    return __builtin_convertvector(bytes, Pack);
-}
-
 template <class T>
 std::array<T, PackSize> padded(const T* values, int count)
 {
@@ -65,11 +50,6 @@ Pack over(const Channels& source, Pack target)
     return (source + Channels::of(target) * Channels::spread(uncovered)).pixels();
 }
 
-bool isClear(Pack pixels)
-{
-    return isZero(pixels);
-}
-
 /// What a stencil keeps of pixels, given how much of them it covers or, inverted, leaves. Doubling lets either side of
 /// a soft edge reach its middle in full, so no seam shows where the two meet.
 Channels kept(Pack share)
@@ -86,7 +66,7 @@ void lay(Pixel* target, int count, const Layer* layer, Paint paint, const Inputs
     if (!layer) {
         const auto combine = [&paint](Pack under, auto... values) {
             const Channels source = paint(values...);
-            return isClear(source.pixels()) ? under : over(source, under);
+            return isZero(source.pixels()) ? under : over(source, under);
         };
         transform(target, count, combine, inputs...);
         return;
@@ -95,10 +75,10 @@ void lay(Pixel* target, int count, const Layer* layer, Paint paint, const Inputs
     const auto combine = [&paint, flip = layer->inverted ? 255U : 0U, opacity = repeated(layer->opacity),
                           opaque = layer->opacity == White](Pack under, Pack alpha, auto... values) {
         const Pack share = alpha ^ flip;
-        if (isClear(share))
+        if (isZero(share))
             return under;
         const Channels source = paint(values...) * kept(share);
-        return isClear(source.pixels()) ? under : over(opaque ? source : source * opacity, under);
+        return isZero(source.pixels()) ? under : over(opaque ? source : source * opacity, under);
     };
     transform(target, count, combine, layer->alpha, inputs...);
 }
