@@ -14,6 +14,10 @@ namespace {
 constexpr int MusicChannel = 0;
 constexpr int AnyFreeChannel = -1;
 constexpr int ChannelCount = 64;
+/// How often an open device is asked whether it plays anything, and after how many silent answers it is closed. The
+/// sounds stay loaded, in the format that the device is opened with again.
+constexpr auto QuietCheck = std::chrono::seconds(1);
+constexpr int QuietChecksBeforeClosing = 5;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -27,14 +31,10 @@ void silenceAlsa()
 
 bool openDevice()
 {
-    silenceAlsa();
     constexpr int SampleRate = 44100;
     constexpr int BufferFrames = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0) {
-        logError("There is no sound device, so the game is silent");
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
         return false;
-    }
     Mix_AllocateChannels(ChannelCount);
     Mix_ReserveChannels(MusicChannel + 1);
     return true;
@@ -56,7 +56,7 @@ SdlAudio::~SdlAudio()
 
 void SdlAudio::preloadEffect(std::string_view file)
 {
-    post([this, path = files().assetPath(file)] { load(path); });
+    post([this, path = files().assetPath(file)] { load(path); }, Needs::Device);
 }
 
 void SdlAudio::playEffect(std::string_view file, Repeat repeat)
@@ -100,17 +100,19 @@ void SdlAudio::resumeMusic()
 
 void SdlAudio::play(int channel, std::string_view file, Repeat repeat)
 {
-    post([this, channel, path = files().assetPath(file), repeat] {
-        if (Mix_Chunk* sound = load(path))
-            Mix_PlayChannel(channel, sound, repeat == Repeat::Loop ? -1 : 0);
-    });
+    post(
+        [this, channel, path = files().assetPath(file), repeat] {
+            if (Mix_Chunk* sound = load(path))
+                Mix_PlayChannel(channel, sound, repeat == Repeat::Loop ? -1 : 0);
+        },
+        Needs::Device);
 }
 
-void SdlAudio::post(Callback request)
+void SdlAudio::post(Callback request, Needs needs)
 {
     {
         const std::scoped_lock lock(m_mutex);
-        m_requests.push_back(std::move(request));
+        m_requests.push_back({std::move(request), needs});
     }
     m_wakeUp.notify_one();
     if (!m_thread.joinable())
@@ -119,25 +121,60 @@ void SdlAudio::post(Callback request)
 
 void SdlAudio::serve()
 {
-    const bool hasDevice = openDevice();
-    while (const Callback request = nextRequest()) {
-        if (hasDevice)
-            request();
+    silenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        giveUpSound();
+    int quietChecks = 0;
+    while (const std::optional<Request> request = nextRequest()) {
+        if (!request->call) {
+            // Nothing was asked for a while. A device that plays nothing would still wake its thread for every buffer.
+            quietChecks = Mix_Playing(-1) > 0 ? 0 : quietChecks + 1;
+            if (quietChecks == QuietChecksBeforeClosing)
+                closeDevice();
+            continue;
+        }
+        quietChecks = 0;
+        if (request->needs == Needs::Device && m_device == Device::Closed) {
+            if (openDevice())
+                m_device = Device::Open;
+            else
+                giveUpSound();
+        }
+        if (m_device == Device::Open)
+            request->call();
     }
     for (const auto& [path, sound] : m_sounds)
         Mix_FreeChunk(sound);
-    Mix_CloseAudio();
+    closeDevice();
     Mix_Quit();
     SDL_TLSCleanup();
 }
 
-Callback SdlAudio::nextRequest()
+void SdlAudio::giveUpSound()
+{
+    logError("There is no sound device, so the game is silent");
+    m_device = Device::Failed;
+}
+
+void SdlAudio::closeDevice()
+{
+    if (m_device == Device::Open)
+        Mix_CloseAudio();
+    if (m_device != Device::Failed)
+        m_device = Device::Closed;
+}
+
+std::optional<SdlAudio::Request> SdlAudio::nextRequest()
 {
     std::unique_lock lock(m_mutex);
-    m_wakeUp.wait(lock, [this] { return m_closing || !m_requests.empty(); });
+    const auto isDue = [this] { return m_closing || !m_requests.empty(); };
+    if (m_device == Device::Open)
+        m_wakeUp.wait_for(lock, QuietCheck, isDue);
+    else
+        m_wakeUp.wait(lock, isDue);
     if (m_requests.empty())
-        return {};
-    Callback request = std::move(m_requests.front());
+        return m_closing ? std::nullopt : std::optional<Request>(Request{});
+    Request request = std::move(m_requests.front());
     m_requests.pop_front();
     return request;
 }

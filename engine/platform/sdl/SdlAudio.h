@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,7 +16,8 @@ struct Mix_Chunk;
 namespace engine {
 
 /// Sound through SDL2_mixer. Opening the device and decoding a file can each outlast a frame, so a thread of its own,
-/// started by the first request, carries the requests out in order.
+/// started by the first request, carries the requests out in order. The device is open only while sounds are asked
+/// for, and closed after a few seconds of silence.
 class SdlAudio final : public Audio {
 public:
     /// Waits for the requests that have been made.
@@ -31,20 +33,31 @@ public:
     void resumeMusic() override;
 
 private:
+    /// Whether a request opens the device if it is closed. Stopping or pausing what does not play has nothing to do.
+    enum class Needs { Nothing, Device };
+    struct Request {
+        Callback call; ///< Empty when nothing was asked for a while.
+        Needs needs = Needs::Nothing;
+    };
+    enum class Device { Closed, Open, Failed };
+
     void play(int channel, std::string_view file, Repeat repeat);
-    void post(Callback request);
+    void post(Callback request, Needs needs = Needs::Nothing);
 
     // On the sound thread.
     void serve();
-    /// Waits for one; empty when there will be no more.
-    Callback nextRequest();
+    void giveUpSound();
+    void closeDevice();
+    /// Waits for one; nothing when there will be no more. An open device is looked at now and then in between.
+    std::optional<Request> nextRequest();
     Mix_Chunk* load(const std::string& path);
 
     std::mutex m_mutex;
     std::condition_variable m_wakeUp;
-    std::deque<Callback> m_requests;
+    std::deque<Request> m_requests;
     bool m_closing = false;
 
+    Device m_device = Device::Closed;
     std::map<std::string, Mix_Chunk*> m_sounds; ///< Null for a file that cannot be loaded.
     std::thread m_thread;
 };
