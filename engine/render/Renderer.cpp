@@ -2,9 +2,7 @@
 
 #include "engine/render/Spans.h"
 
-#include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <numeric>
 #include <tuple>
@@ -13,23 +11,14 @@ namespace engine {
 namespace {
 
 constexpr unsigned MostWorkers = 8;
-/// Threads that draw at once contend for memory, so each costs more than it saves unless it is needed to draw a frame
-/// in about this time.
-constexpr double AimedSeconds = 0.004;
-/// What a pixel took to draw, worked out again for every area at least this large.
-constexpr std::size_t PixelsMeasured = 20'000;
+/// Threads that draw at once contend for memory, which costs more than it saves until most of the frame is drawn anew.
+constexpr std::size_t UsualWorkers = 4;
+/// Fewer are not worth a thread.
+constexpr std::size_t PixelsPerWorker = 200'000;
 /// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
 constexpr int RowsPerBand = 64;
 
 using Command = Canvas::Command;
-
-/// The processor time of the calling thread.
-double threadSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 /// A command that is no longer drawn, one that is drawn anew, or one that takes the place of another.
 struct Edit {
@@ -241,14 +230,11 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
     }
     if (bands.empty())
         return;
-    double& secondsPerPixel = m_secondsPerPixel[&target == &m_frame ? 0 : 1];
-    const auto wanted =
-        static_cast<std::size_t>(std::ceil(secondsPerPixel * static_cast<double>(pixels) / AimedSeconds));
-    const auto workers = std::clamp<std::size_t>(wanted, 1, std::min(bands.size(), m_compositors.size()));
+    const bool most = pixels * 4 >= areaOf(m_frame.area()) * 3;
+    const std::size_t threads = most ? m_compositors.size() : std::min(m_compositors.size(), UsualWorkers);
+    const auto workers = std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), threads));
     const std::vector<Compositor::Item> items = m_compositors.front().items(commands, m_frame.area());
-    std::vector<double> seconds(workers);
     const auto drawBands = [&](std::size_t worker) {
-        const double start = threadSeconds();
         for (std::size_t index = worker; index < bands.size(); index += workers) {
             const PixelRect& band = bands[index];
             const auto [shown, hidden] = m_compositors[worker].unhidden(items, band);
@@ -260,12 +246,9 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
             }
             m_compositors[worker].draw(shown, target, band);
         }
-        seconds[worker] = threadSeconds() - start;
     };
 
     m_crew->run(workers, drawBands);
-    if (pixels >= PixelsMeasured)
-        secondsPerPixel = std::reduce(seconds.begin(), seconds.end()) / static_cast<double>(pixels);
 }
 
 } // namespace engine

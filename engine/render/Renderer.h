@@ -4,7 +4,6 @@
 #include "engine/render/Crew.h"
 #include "engine/render/Underlay.h"
 
-#include <array>
 #include <optional>
 
 namespace engine {
@@ -43,8 +42,6 @@ private:
     std::optional<Canvas> m_shown;
     std::vector<PixelRect> m_changed;
     std::deque<Compositor> m_compositors; ///< One for each thread of the crew.
-    /// What a pixel of the frame, and one of the underlay, last took to draw, on one thread.
-    std::array<double, 2> m_secondsPerPixel{2e-9, 2e-9};
 };
 
 } // namespace engine
