@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <chrono>
 #include <dlfcn.h>
 
 namespace engine {
