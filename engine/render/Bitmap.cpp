@@ -1,5 +1,8 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 namespace {
 
@@ -19,6 +22,7 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d)
 void Bitmap::reset(const PixelRect& area)
 {
     m_area = area;
+    m_ink.clear();
     // The memory grows ahead of need: a layer that slides in is a little larger in every frame.
     m_pixels.clear();
     const std::size_t count = static_cast<std::size_t>(width()) * height() + 1;
@@ -30,6 +34,7 @@ void Bitmap::reset(const PixelRect& area)
 void Bitmap::allocate(const PixelRect& area)
 {
     m_area = area;
+    m_ink.clear();
     m_pixels = {};
     m_pixels.resize(static_cast<std::size_t>(width()) * height() + 1);
 }
@@ -56,6 +61,22 @@ Bitmap Bitmap::halved(bool columns, bool rows) const
 bool Bitmap::isPlain() const
 {
     return std::all_of(m_pixels.begin(), m_pixels.end() - 1, [&](Pixel pixel) { return pixel == m_pixels.front(); });
+}
+
+void Bitmap::findInk()
+{
+    m_ink.resize(height());
+    for (int y = m_area.top; y < m_area.bottom; ++y) {
+        const Pixel* row = at(m_area.left, y);
+        const Pixel* end = row + width();
+        const Pixel* first = std::find_if(row, end, [](Pixel pixel) { return pixel != 0; });
+        const Pixel* last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first), [](Pixel pixel) {
+                                return pixel != 0;
+                            }).base();
+        m_ink[y - m_area.top] = first == end ? std::pair(m_area.left, m_area.left)
+                                             : std::pair(m_area.left + static_cast<int>(first - row),
+                                                         m_area.left + static_cast<int>(last - row));
+    }
 }
 
 } // namespace engine

@@ -29,6 +29,13 @@ public:
     Bitmap halved(bool columns, bool rows) const;
     /// Whether all pixels are the same.
     bool isPlain() const;
+    /// Notes where each row's clear pixels end and begin, for inkOf(): a bitmap that no longer changes may.
+    void findInk();
+    /// The columns from the first pixel of row `y` that is not clear to past the last; before findInk(), all of them.
+    std::pair<int, int> inkOf(int y) const
+    {
+        return m_ink.empty() ? std::pair(m_area.left, m_area.right) : m_ink[y - m_area.top];
+    }
 
     const PixelRect& area() const { return m_area; }
     int width() const { return m_area.width(); }
@@ -65,6 +72,7 @@ private:
     std::vector<Pixel, Unset<Pixel>> m_pixels;
     Pixel* m_view = nullptr;
     int m_stride = 0;
+    std::vector<std::pair<int, int>> m_ink;
 };
 
 } // namespace engine

@@ -35,7 +35,12 @@ void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* c
 {
     Pixel* pixels = target.at(x, y);
     if (m_sampler) {
-        spans::blend(pixels, count, m_sampler->row(x, y, count), m_color, coverage, layer);
+        // Laying clear pixels over the target changes nothing.
+        const auto [from, to] = m_sampler->inked(x, y, count);
+        const spans::Layer part = layer ? layer->from(from) : spans::Layer();
+        if (from < to)
+            spans::blend(pixels + from, to - from, m_sampler->row(x + from, y, to - from), m_color,
+                         coverage ? coverage + from : nullptr, layer ? &part : nullptr);
         return;
     }
 

@@ -17,6 +17,13 @@ Bitmap singlePixel(Pixel pixel)
     return bitmap;
 }
 
+/// An image's pixels never change, and where they are clear nothing need be drawn.
+Bitmap withInk(Bitmap bitmap)
+{
+    bitmap.findInk();
+    return bitmap;
+}
+
 } // namespace
 
 const Image& Image::named(std::string_view name)
@@ -60,7 +67,7 @@ const Bitmap& Image::reduce(Reduction from, Reduction to) const
     if (from == to)
         return m_bitmaps[to];
     const Reduction next{std::min(from.x + 1, to.x), std::min(from.y + 1, to.y)};
-    m_bitmaps.try_emplace(next, m_bitmaps[from].halved(next.x > from.x, next.y > from.y));
+    m_bitmaps.try_emplace(next, withInk(m_bitmaps[from].halved(next.x > from.x, next.y > from.y)));
     return reduce(next, to);
 }
 
@@ -71,7 +78,7 @@ Bitmap Image::decode(Reduction reduction) const
         logError("Cannot decode the image %s", m_path.c_str());
         return singlePixel(0);
     }
-    return bitmap->isPlain() ? singlePixel(*bitmap->at(0, 0)) : std::move(*bitmap);
+    return bitmap->isPlain() ? singlePixel(*bitmap->at(0, 0)) : withInk(std::move(*bitmap));
 }
 
 } // namespace engine

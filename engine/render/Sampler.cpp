@@ -3,10 +3,14 @@
 #include "engine/render/Image.h"
 #include "engine/render/Pack.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
+#include <ranges>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -128,8 +132,7 @@ std::optional<Pixel> Sampler::plainColor() const
 
 const Pixel* Sampler::row(int x, int y, int count)
 {
-    const Fixed start{m_origin.x + x * m_stepRight.x + y * m_stepDown.x,
-                      m_origin.y + x * m_stepRight.y + y * m_stepDown.y};
+    const Fixed start = startAt(x, y);
     const bool onPixels = m_stepRight.x == One && m_stepRight.y == 0 && start.x % One == 0 && start.y % One == 0;
     if (onPixels && start.x >= 0 && start.x / One + count <= m_bitmap->width())
         return m_bitmap->at(static_cast<int>(start.x / One),
@@ -186,29 +189,95 @@ QUILLO_WIDE void Sampler::filterUpright(int x, Fixed start, int count)
 const Pixel* Sampler::across(int row, int x, int count)
 {
     Line& line = m_lines[row & 1];
-    if (line.row != row || x < line.left || x + count > line.right) {
-        line.row = row;
-        line.left = x;
-        line.right = x + count;
-        line.pixels.resize(count + PackSize - 1);
-        const auto width = static_cast<std::uint32_t>(m_bitmap->width());
-        Walk places(m_origin.x + x * m_stepRight.x, m_stepRight.x, m_bitmap->width());
+    if (line.row != row)
+        line = {row, x, x, std::move(line.pixels)};
+    if (x < line.left || x + count > line.right) {
+        // What is filtered already stays: a picture's clear edges leave each row of the frame a little more to read.
+        const int left = std::min(x, line.left);
+        const int right = std::max(x + count, line.right);
+        m_spare.resize(right - left + PackSize - 1);
         const Pixel* pixels = m_bitmap->at(0, row);
-        for (int done = 0; done < count; done += PackSize) {
-            const Pack place = places.next();
-            const Pack column = place >> 16;
-            // Shown larger, or not much smaller, a pack's pixels lie among two packs of the row, which are read whole.
-            const std::uint32_t first = std::min(column[0], column[PackSize - 1]);
-            const std::uint32_t last = std::max(column[0], column[PackSize - 1]);
-            const Neighbours pairs = last - first < 2 * PackSize - 1 && first + 2 * PackSize <= width
-                                         ? Neighbours::picked(pixels + first, column - first)
-                                         : Neighbours::gathered(pixels, std::bit_cast<Offsets>(column));
-            // The blend of two pixels fits in one, so it is kept as pixels.
-            const Pack result = pairs.blend(weights(place)).pixels();
-            std::memcpy(line.pixels.data() + done, &result, sizeof result);
-        }
+        across(pixels, left, line.left - left, m_spare.data());
+        std::copy(line.pixels.begin(), line.pixels.begin() + (line.right - line.left),
+                  m_spare.begin() + (line.left - left));
+        across(pixels, line.right, right - line.right, m_spare.data() + (line.right - left));
+        std::swap(line.pixels, m_spare);
+        line.left = left;
+        line.right = right;
     }
     return line.pixels.data() + (x - line.left);
+}
+
+QUILLO_WIDE void Sampler::across(const Pixel* pixels, int x, int count, Pixel* out) const
+{
+    const auto width = static_cast<std::uint32_t>(m_bitmap->width());
+    Walk places(m_origin.x + x * m_stepRight.x, m_stepRight.x, m_bitmap->width());
+    for (int done = 0; done < count; done += PackSize) {
+        const Pack place = places.next();
+        const Pack column = place >> 16;
+        // Shown larger, or not much smaller, a pack's pixels lie among two packs of the row, which are read whole.
+        const std::uint32_t first = std::min(column[0], column[PackSize - 1]);
+        const std::uint32_t last = std::max(column[0], column[PackSize - 1]);
+        const Neighbours pairs = last - first < 2 * PackSize - 1 && first + 2 * PackSize <= width
+                                     ? Neighbours::picked(pixels + first, column - first)
+                                     : Neighbours::gathered(pixels, std::bit_cast<Offsets>(column));
+        // The blend of two pixels fits in one, so it is kept as pixels.
+        const Pack result = pairs.blend(weights(place)).pixels();
+        std::memcpy(out + done, &result, sizeof result);
+    }
+}
+
+std::pair<int, int> Sampler::inked(int x, int y, int count) const
+{
+    if (m_stepRight.y != 0 || m_stepDown.x != 0)
+        return {0, count};
+    // Where Walk places a pixel of the frame. It reads that column or row and the next, each unless its weight is 0.
+    const auto placed = [](std::int64_t place, int size) {
+        return std::clamp<std::int64_t>(place, 0, std::max<std::int64_t>(std::int64_t{size - 1} * One - 1, 0));
+    };
+    const Fixed start = startAt(x, y);
+    const std::int64_t down = placed(start.y, m_bitmap->height());
+    const auto row = static_cast<int>(down >> 16);
+    const std::int64_t weight = ((down & 0xFFFF) + 0x80) >> 8;
+    const auto inkOf = [&](int line, bool weighed) { return weighed ? m_bitmap->inkOf(line) : std::pair(0, 0); };
+    auto [first, last] = inkOf(row, weight < 256);
+    const auto [nextFirst, nextLast] = inkOf(std::min(row + 1, m_bitmap->height() - 1), weight > 0);
+    if (first == last)
+        std::tie(first, last) = std::pair(nextFirst, nextLast);
+    else if (nextFirst < nextLast)
+        std::tie(first, last) = std::pair(std::min(first, nextFirst), std::max(last, nextLast));
+    if (first == last)
+        return {0, 0};
+    if (first == 0 && last == m_bitmap->width())
+        return {0, count};
+
+    // Where the places of the pixels cross one of these is worked out, and then checked.
+    constexpr std::int64_t Unweighed = 0x80;
+    const std::int64_t toFirst = std::int64_t{first - 1} * One + Unweighed;
+    const std::int64_t pastLast = std::int64_t{last} * One - Unweighed;
+    const auto place = [&](int i) { return placed(start.x + std::int64_t{i} * m_stepRight.x, m_bitmap->width()); };
+    const auto crossing = [&](const auto& outside, std::int64_t edge) {
+        const auto guess = m_stepRight.x == 0
+                               ? 0.0
+                               : std::ceil(static_cast<double>(edge - start.x) / static_cast<double>(m_stepRight.x));
+        int i = static_cast<int>(std::clamp(guess, 0.0, static_cast<double>(count)));
+        for (int tries = 0; tries < 4; ++tries) {
+            if (i > 0 && !outside(i - 1))
+                --i;
+            else if (i < count && outside(i))
+                ++i;
+            else
+                return i;
+        }
+        const auto all = std::views::iota(0, count);
+        return static_cast<int>(std::ranges::partition_point(all, outside) - all.begin());
+    };
+    const auto before = [&](int i) { return place(i) < toFirst; };
+    const auto beyond = [&](int i) { return place(i) >= pastLast; };
+    const auto [from, to] = m_stepRight.x >= 0
+                                ? std::pair(crossing(before, toFirst), crossing(std::not_fn(beyond), pastLast))
+                                : std::pair(crossing(beyond, pastLast), crossing(std::not_fn(before), toFirst));
+    return {from, std::max(from, to)};
 }
 
 } // namespace engine

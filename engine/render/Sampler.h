@@ -21,6 +21,9 @@ public:
     std::optional<Pixel> plainColor() const;
     /// The image at `count` pixels of the frame from (x, y) to the right. Valid until the next call.
     const Pixel* row(int x, int y, int count);
+    /// Of those pixels, from the first to past the last that may not be clear, counted from x: the others read only
+    /// clear pixels of the image.
+    std::pair<int, int> inked(int x, int y, int count) const;
 
 private:
     /// A place in the bitmap, in 65536ths of a pixel.
@@ -37,10 +40,16 @@ private:
         std::vector<Pixel> pixels;
     };
 
+    Fixed startAt(int x, int y) const
+    {
+        return {m_origin.x + x * m_stepRight.x + y * m_stepDown.x, m_origin.y + x * m_stepRight.y + y * m_stepDown.y};
+    }
     void filter(Fixed start, int count);
     void filterUpright(int x, Fixed start, int count);
     /// The row of the bitmap filtered across for `count` columns of the frame from `x`, kept for the next rows.
     const Pixel* across(int row, int x, int count);
+    /// The same into `out`, without keeping it.
+    void across(const Pixel* row, int x, int count, Pixel* out) const;
 
     const Bitmap* m_bitmap = nullptr;
     Fixed m_origin; ///< Where the frame's pixel (0, 0) lies.
@@ -48,6 +57,7 @@ private:
     Fixed m_stepDown;
     std::vector<Pixel> m_row;
     std::array<Line, 2> m_lines; ///< By the parity of their rows, which two neighbours never share.
+    std::vector<Pixel> m_spare;  ///< For a line that grows.
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Png.h"
 #include "engine/render/Preload.h"
+#include "engine/render/Sampler.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -124,6 +125,61 @@ TEST_F(PictureTest, UprightPicturesBlendNeighbouringPixelsAtAnyScaleFlipOrShape)
             }
         }
         EXPECT_GT(checked, 20) << shown.left();
+    }
+}
+
+TEST_F(PictureTest, OnlyThePixelsThatReadAPicturesClearPartsAreLeftOut)
+{
+    // A diamond with clear corners, a clear row across it, and one lit pixel at its right edge.
+    constexpr int Side = 40;
+    Bitmap diamond;
+    diamond.reset({0, 0, Side, Side});
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            if (std::abs(x - Side / 2 + 0.5f) + std::abs(y - Side / 2 + 0.5f) < Side / 2 && y != 25)
+                *diamond.at(x, y) = 0xFF804020;
+        }
+    }
+    *diamond.at(Side - 1, 30) = 0x40404040;
+    ASSERT_TRUE(png::write(diamond, files().writablePath("diamond.png")));
+    const Image image(files().writablePath("diamond.png"));
+
+    const Transform placements[] = {
+        {Side, 0, 0, -Side, 100, 140},          // pixel for pixel
+        {293.7f, 0, 0, -301.1f, 50.3f, 360.8f}, // larger
+        {13.3f, 0, 0, -17.9f, 60.6f, 80.2f},    // smaller, from fewer pixels
+        {-97.1f, 0, 0, 88.4f, 310.2f, 20.7f},   // flipped both ways
+        {150, 0, 0, -150, -75.5f, 200},         // half outside the frame
+    };
+    for (const Transform& toFrame : placements) {
+        Sampler sampler(image, toFrame);
+        int lit = 0;
+        for (int y = -2; y < 400; ++y) {
+            const int x = -20;
+            const int count = 420;
+            const auto [from, to] = sampler.inked(x, y, count);
+            ASSERT_LE(0, from);
+            ASSERT_LE(from, to);
+            ASSERT_LE(to, count);
+            const Pixel* row = sampler.row(x, y, count);
+            std::vector<int> shown;
+            for (int i = 0; i < count; ++i) {
+                if (row[i] != 0)
+                    shown.push_back(i);
+            }
+            lit += static_cast<int>(shown.size());
+            if (shown.empty()) {
+                EXPECT_LE(to - from, 4) << y;
+                continue;
+            }
+            ASSERT_LE(from, shown.front()) << y << " from " << toFrame.tx;
+            ASSERT_LT(shown.back(), to) << y << " from " << toFrame.tx;
+            // Left out as nearly as the pixels go: a faint neighbour may round to nothing.
+            const int slack = 2 + static_cast<int>(std::ceil(std::abs(toFrame.a) / Side));
+            EXPECT_GE(from, shown.front() - slack) << y;
+            EXPECT_LE(to, shown.back() + 1 + slack) << y;
+        }
+        EXPECT_GT(lit, 50) << toFrame.tx;
     }
 }
 
