@@ -157,8 +157,10 @@ PixelRect Renderer::render(const Canvas& canvas)
     m_changed = m_shown ? difference(m_shown->commands(), commands) : std::vector{m_frame.area()};
     holdUnderlay(commands);
     const std::size_t depth = m_underlay.depth();
-    drawInBands(commands.first(depth), m_underlay.claim(m_changed), m_underlay.pixels(), nullptr);
-    drawInBands(commands.subspan(depth), m_changed, m_frame, depth > 0 ? &m_underlay.pixels() : nullptr);
+    for (const Underlay::Claim& claim : m_underlay.claim(m_changed))
+        drawInBands(commands.first(depth).subspan(claim.held), claim.areas, m_underlay.pixels(),
+                    claim.held > 0 ? Ground::Kept : Ground::Black);
+    drawInBands(commands.subspan(depth), m_changed, m_frame, depth > 0 ? Ground::Underlay : Ground::Black);
     m_shown = canvas;
     return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
@@ -211,16 +213,17 @@ void Renderer::holdUnderlay(Commands commands)
     // A still picture leaves it as it is.
     if (m_changed.empty())
         depth = std::min(depth, m_underlay.depth());
-    const std::size_t shallow = std::min(depth, m_underlay.depth());
-    const std::size_t deep = std::max(depth, m_underlay.depth());
+    // Only the commands that it leaves out can have painted where it no longer holds what it should.
     PixelRect touched;
-    for (const Compositor::Item& item :
-         m_compositors.front().items(shown.subspan(shallow, deep - shallow), m_frame.area()))
-        touched = touched | item.reach;
+    if (depth < m_underlay.depth()) {
+        for (const Compositor::Item& item :
+             m_compositors.front().items(shown.subspan(depth, m_underlay.depth() - depth), m_frame.area()))
+            touched = touched | item.reach;
+    }
     m_underlay.holdFirst(depth, touched);
 }
 
-void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, const Bitmap* under)
+void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, Ground ground)
 {
     std::vector<PixelRect> bands;
     std::size_t pixels = 0;
@@ -238,9 +241,9 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
         for (std::size_t index = worker; index < bands.size(); index += workers) {
             const PixelRect& band = bands[index];
             const auto [shown, hidden] = m_compositors[worker].unhidden(items, band);
-            for (int y = band.top; y < band.bottom && !hidden; ++y) {
-                if (under)
-                    std::copy_n(under->at(band.left, y), band.width(), target.at(band.left, y));
+            for (int y = band.top; y < band.bottom && !hidden && ground != Ground::Kept; ++y) {
+                if (ground == Ground::Underlay)
+                    std::copy_n(m_underlay.pixels().at(band.left, y), band.width(), target.at(band.left, y));
                 else
                     spans::fill(target.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
             }

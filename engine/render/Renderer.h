@@ -32,8 +32,10 @@ private:
     std::vector<PixelRect> difference(Commands before, Commands after) const;
     /// Keeps the underlay holding as many first commands as the canvas shares with the one shown.
     void holdUnderlay(Commands commands);
-    /// Draws the areas of the target from the bottom, or over what the underlay holds of them.
-    void drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, const Bitmap* under);
+    /// What the areas are drawn over.
+    enum class Ground { Black, Underlay, Kept };
+    /// Draws the areas of the target over black, over what the underlay holds of them, or over what they hold.
+    void drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, Ground ground);
 
     std::unique_ptr<Crew> m_crew; ///< Draws the bands of a large area side by side.
     Bitmap m_frame;

@@ -1,5 +1,7 @@
 #include "engine/render/Underlay.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -34,36 +36,49 @@ void Underlay::holdFirst(std::size_t depth, const PixelRect& touched)
 {
     if (depth == m_depth)
         return;
+    const bool fewer = depth < m_depth;
     m_depth = depth;
     // Holding nothing, as while one scene fades into the next, it gives back its memory.
     if (depth == 0) {
         m_pixels = {};
-        m_held.assign(m_held.size(), false);
+        m_held.assign(m_held.size(), 0);
         return;
     }
-    forEachTile(touched, [](const PixelRect&, std::vector<bool>::reference held) { held = false; });
+    // What a tile holds of the first commands stays true while they do not change; more are drawn when it is claimed.
+    if (!fewer)
+        return;
+    forEachTile(touched, [depth](const PixelRect&, std::size_t& held) {
+        if (held > depth)
+            held = 0;
+    });
+    for (std::size_t& held : m_held)
+        held = std::min(held, depth);
 }
 
-std::vector<PixelRect> Underlay::claim(const std::vector<PixelRect>& areas)
+std::vector<Underlay::Claim> Underlay::claim(const std::vector<PixelRect>& areas)
 {
-    std::vector<PixelRect> missing;
+    std::vector<Claim> claims;
     if (m_depth == 0)
-        return missing;
+        return claims;
     if (m_pixels.area().isEmpty())
         m_pixels.allocate(m_frame);
     for (const PixelRect& area : areas) {
-        forEachTile(area, [&missing](const PixelRect& tile, std::vector<bool>::reference held) {
-            if (held)
+        forEachTile(area, [&](const PixelRect& tile, std::size_t& held) {
+            if (held == m_depth)
                 return;
-            held = true;
+            auto found = std::ranges::find(claims, held, &Claim::held);
+            if (found == claims.end())
+                found = claims.insert(claims.end(), {held, {}});
+            held = m_depth;
             // Neighbours in a row are drawn as one.
+            std::vector<PixelRect>& missing = found->areas;
             if (!missing.empty() && missing.back().right == tile.left && missing.back().top == tile.top)
                 missing.back().right = tile.right;
             else
                 missing.push_back(tile);
         });
     }
-    return missing;
+    return claims;
 }
 
 } // namespace engine
