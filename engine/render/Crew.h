@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -22,15 +23,18 @@ public:
     /// Runs `job(0)` to `job(count - 1)` at once, the first on the calling thread, and returns when all are done.
     /// `count` is at most one more than the helpers.
     void run(std::size_t count, const std::function<void(std::size_t)>& job);
+    /// While run() runs, and from its first job, has helpers start the jobs from the last one started to
+    /// `job(count - 1)` as well.
+    void enlist(std::size_t count);
 
 private:
     void serve(std::size_t helper);
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    std::deque<std::condition_variable> m_wakes; ///< One for each helper, so that only those needed wake.
     std::condition_variable m_done;
     const std::function<void(std::size_t)>* m_job = nullptr;
-    std::size_t m_count = 0; ///< Of the jobs of the current round.
+    std::size_t m_count = 0; ///< Of the jobs of the current round that have been started.
     std::size_t m_round = 0;
     std::size_t m_pending = 0; ///< Jobs of the round that the helpers have yet to finish.
     bool m_leaving = false;

@@ -2,6 +2,9 @@
 
 #include "engine/render/Spans.h"
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
@@ -11,12 +14,48 @@ namespace engine {
 namespace {
 
 constexpr unsigned MostWorkers = 8;
-/// Threads that draw at once contend for memory, which costs more than it saves until most of the frame is drawn anew.
-constexpr std::size_t UsualWorkers = 4;
+/// Threads that draw at once contend for memory, so an area is begun by two at most, and more join only when it would
+/// otherwise take longer than AimMilliseconds.
+constexpr std::size_t FirstWorkers = 2;
+constexpr double AimMilliseconds = 5;
 /// Fewer are not worth a thread.
 constexpr std::size_t PixelsPerWorker = 200'000;
 /// A large area is drawn a band at a time, so that the layers of groups and stencils stay small.
 constexpr int RowsPerBand = 64;
+
+using Clock = std::chrono::steady_clock;
+
+/// How many threads should draw the rest of an area, from how long its first bands took, to finish it in about
+/// AimMilliseconds.
+class Pace {
+public:
+    Pace(std::size_t bands, std::size_t working, std::size_t most) : m_bands(bands), m_working(working), m_most(most) {}
+
+    std::size_t working() const { return m_working; }
+
+    /// Once `finished` bands are drawn and `started` begun.
+    std::size_t after(std::size_t finished, std::size_t started)
+    {
+        const std::size_t left = m_bands - std::min(m_bands, started);
+        if (left == 0 || m_working == m_most)
+            return m_working;
+        const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
+        const double perBand = elapsed * static_cast<double>(m_working) / static_cast<double>(finished);
+        const double work = static_cast<double>(left) * perBand;
+        if (elapsed + work / static_cast<double>(m_working) > AimMilliseconds) {
+            const double time = std::max(AimMilliseconds - elapsed, 1.0);
+            m_working =
+                std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(work / time)), m_working + 1, m_most);
+        }
+        return m_working;
+    }
+
+private:
+    std::size_t m_bands = 0;
+    std::size_t m_working = 0;
+    std::size_t m_most = 0;
+    Clock::time_point m_start = Clock::now();
+};
 
 using Command = Canvas::Command;
 
@@ -233,12 +272,14 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
     }
     if (bands.empty())
         return;
-    const bool most = pixels * 4 >= areaOf(m_frame.area()) * 3;
-    const std::size_t threads = most ? m_compositors.size() : std::min(m_compositors.size(), UsualWorkers);
-    const auto workers = std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), threads));
     const std::vector<Compositor::Item> items = m_compositors.front().items(commands, m_frame.area());
+    Pace pace(bands.size(), std::clamp<std::size_t>(pixels / PixelsPerWorker, 1, std::min(bands.size(), FirstWorkers)),
+              std::min(bands.size(), m_compositors.size()));
+    // Each thread takes the next band that none has begun, so that those that join late share the rest.
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> finished = 0;
     const auto drawBands = [&](std::size_t worker) {
-        for (std::size_t index = worker; index < bands.size(); index += workers) {
+        for (std::size_t index; (index = next++) < bands.size();) {
             const PixelRect& band = bands[index];
             const auto [shown, hidden] = m_compositors[worker].unhidden(items, band);
             for (int y = band.top; y < band.bottom && !hidden && ground != Ground::Kept; ++y) {
@@ -248,10 +289,17 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
                     spans::fill(target.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
             }
             m_compositors[worker].draw(shown, target, band);
+            const std::size_t drawn = ++finished;
+            // The calling thread keeps the pace.
+            if (worker != 0)
+                continue;
+            const std::size_t working = pace.working();
+            if (pace.after(drawn, next) > working)
+                m_crew->enlist(pace.working());
         }
     };
 
-    m_crew->run(workers, drawBands);
+    m_crew->run(pace.working(), drawBands);
 }
 
 } // namespace engine
