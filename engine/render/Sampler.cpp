@@ -251,7 +251,8 @@ std::pair<int, int> Sampler::inked(int x, int y, int count) const
     if (first == 0 && last == m_bitmap->width())
         return {0, count};
 
-    // Where the places of the pixels cross one of these is worked out, and then checked.
+    // A pixel reads column c and c + 1, the second with a weight of 0 until 0x80 past c and the first from 0x80 before
+    // c + 1 on. Where the places of the pixels cross these two edges is worked out, and then checked.
     constexpr std::int64_t Unweighed = 0x80;
     const std::int64_t toFirst = std::int64_t{first - 1} * One + Unweighed;
     const std::int64_t pastLast = std::int64_t{last} * One - Unweighed;
