@@ -67,6 +67,43 @@ std::size_t Compositor::commonStart(Commands a, Commands b)
     return start;
 }
 
+std::vector<PixelRect> Compositor::change(Commands before, const Canvas::Command& old, Commands after,
+                                          const Canvas::Command& now, const PixelRect& frame, int rows) const
+{
+    std::vector<PixelRect> parts = m_painter.change(old.fill, now.fill, frame, rows);
+    // The layer around the fill, if it is one that a stencil of one fill clips.
+    const auto around = [](Commands commands, const Canvas::Command& fill) -> Commands {
+        const auto index = static_cast<std::size_t>(&fill - commands.data());
+        if (index == 0 || index + 5 > commands.size())
+            return {};
+        const Commands layer = commands.subspan(index - 1, 6);
+        const bool clipped = layer[0].kind == Kind::BeginLayer && layer[5].kind == Kind::Blend &&
+                             layerLength(layer) == layer.size() && isSingleStencil(layer.subspan(2, 3));
+        return clipped ? layer : Commands();
+    };
+    const Commands layer = around(after, now);
+    const Commands was = around(before, old);
+    if (layer.empty() || was.empty() || layer[0] != was[0] || !std::ranges::equal(layer.subspan(2), was.subspan(2)))
+        return parts;
+
+    const bool inside = layer[4].kind == Kind::KeepInside;
+    // Inside, only where the stencil covers anything; outside, not where it covers all in one opaque colour.
+    const std::vector<PixelRect> bands = m_painter.bands(layer[3].fill, frame, rows, !inside);
+    std::vector<PixelRect> kept;
+    for (const PixelRect& part : parts) {
+        inBands(part, rows, [&](const PixelRect& piece) {
+            const auto band = std::ranges::find_if(bands, [&](const PixelRect& b) { return !(b & piece).isEmpty(); });
+            if (inside && band != bands.end())
+                kept.push_back(*band & piece);
+            else if (!inside && band == bands.end())
+                kept.push_back(piece);
+            else if (!inside)
+                addRemainder(piece, *band, kept);
+        });
+    }
+    return kept;
+}
+
 bool Compositor::hides(const Canvas::Command& command, const PixelRect& clip) const
 {
     return command.kind == Kind::Fill && m_painter.hides(command.fill, clip);

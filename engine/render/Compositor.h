@@ -29,11 +29,11 @@ public:
     std::vector<Item> items(Commands commands, const PixelRect& frame) const;
     /// How many commands, in whole layers, both lists begin with.
     static std::size_t commonStart(Commands a, Commands b);
-    /// See Painter::change().
-    std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const
-    {
-        return m_painter.change(before, after, frame);
-    }
+    /// Where the fill `now` among the commands `after` may paint otherwise than `old` among `before`, within `frame`:
+    /// see Painter::change(). Where it lies in a layer whose one other fill is its stencil, as the same layer did
+    /// before, that is only where the stencil lets it through.
+    std::vector<PixelRect> change(Commands before, const Canvas::Command& old, Commands after,
+                                  const Canvas::Command& now, const PixelRect& frame, int rows) const;
     /// The items from the last one that hides all of `clip` under one opaque colour, and whether there is one: what
     /// lies before it need not be drawn there.
     std::pair<std::span<const Item>, bool> unhidden(std::span<const Item> items, const PixelRect& clip) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -32,8 +33,9 @@ public:
             walk(edge, [this](int row, float left, float right, float down) { add(row, left, right, down); });
     }
 
-    /// Appends the row's coverage from the first pixel that an edge has crossed, and returns that pixel's column.
-    int sumRow(int row, std::vector<std::uint8_t>& values) const
+    /// Appends the row's coverage from the first pixel that an edge has crossed, and returns that pixel's column. Notes
+    /// which of the values appended are covered in full, if they lie together.
+    int sumRow(int row, std::vector<std::uint8_t>& values, std::pair<int, int>& full) const
     {
         const int first = std::min(m_crossed[row].first, m_width);
         const int count = std::clamp(m_crossed[row].end, first, m_width) - first;
@@ -43,10 +45,12 @@ public:
         const float* changes = m_changes.data() + m_starts[row];
         float sum = 0;
         std::uint8_t value = 0;
+        Full found;
         for (int x = 0; x < count;) {
             // Inside a large shape, most of a row holds no change.
             if (Pack bits; x + PackSize <= count && (std::memcpy(&bits, changes + x, sizeof bits), isZero(bits))) {
                 std::fill_n(out + x, PackSize, value);
+                found.note(x, x + PackSize, value);
                 x += PackSize;
                 continue;
             }
@@ -54,15 +58,40 @@ public:
                 sum += changes[x];
                 value = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255.5f);
             }
+            found.note(x, x + 1, value);
             out[x++] = value;
         }
         // What is still covered after the last edge reaches beyond the area.
-        if (value > 0)
+        if (value > 0) {
             values.insert(values.end(), m_width - first - count, value);
+            found.note(count, m_width - first, value);
+        }
+        full = found.part();
         return first;
     }
 
 private:
+    /// The values covered in full, as they come from left to right.
+    struct Full {
+        int first = 0;
+        int end = 0;
+        bool open = false;  ///< A value not covered in full came after them.
+        bool split = false; ///< Then more that are.
+
+        void note(int from, int to, std::uint8_t value)
+        {
+            if (value != 255) {
+                open = end > first;
+            } else if (end > first) {
+                split = split || open;
+                end = to;
+            } else {
+                std::tie(first, end) = std::pair(from, to);
+            }
+        }
+        std::pair<int, int> part() const { return split ? std::pair(0, 0) : std::pair(first, end); }
+    };
+
     /// The columns of a row that hold changes, up to the one just after the last pixel.
     struct Columns {
         int first = std::numeric_limits<int>::max();
@@ -157,8 +186,9 @@ Coverage::Coverage(const Outline& outline, const Transform& toFrame, const Pixel
         const Accumulator accumulator(area.width(), height, edges);
         for (int row = 0; row < height; ++row) {
             const std::size_t start = m_values.size();
-            const int left = area.left + accumulator.sumRow(row, m_values);
-            m_rows.push_back({left, start, m_values.size() - start});
+            std::pair<int, int> full;
+            const int left = area.left + accumulator.sumRow(row, m_values, full);
+            m_rows.push_back({left, start, m_values.size() - start, full});
         }
     }
 }
@@ -166,7 +196,7 @@ Coverage::Coverage(const Outline& outline, const Transform& toFrame, const Pixel
 Coverage::Run Coverage::row(int y) const
 {
     const Row& row = m_rows[y - m_area.top];
-    return {row.left, std::span(m_values).subspan(row.start, row.length)};
+    return {row.left, std::span(m_values).subspan(row.start, row.length), row.full};
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     struct Run {
         int left = 0;
         std::span<const std::uint8_t> values;
+        /// Among the values, the part covered in full, if all of it lies between the first and the last value so.
+        std::pair<int, int> full;
     };
 
     Coverage(const Outline& outline, const Transform& toFrame, const PixelRect& area);
@@ -31,6 +34,7 @@ private:
         int left = 0;
         std::size_t start = 0; ///< Among the values.
         std::size_t length = 0;
+        std::pair<int, int> full;
     };
 
     PixelRect m_area;

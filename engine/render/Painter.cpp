@@ -44,18 +44,9 @@ PixelRect pixelsNearest(const Rect& rect)
     return {left, top, right, bottom};
 }
 
-/// The part of a row between its first and last opaque value if all of it is opaque, or else an empty one.
-std::pair<int, int> opaquePart(std::span<const std::uint8_t> alpha)
+bool isOpaque(std::optional<Pixel> color)
 {
-    const auto first = std::ranges::find(alpha, 255);
-    const auto last = std::find(alpha.rbegin(), std::reverse_iterator(first), 255).base();
-    // A shape that is not convex may let the stencil through between its opaque ends.
-    std::uint8_t all = 255;
-    for (auto value = first; value < last; ++value)
-        all &= *value;
-    if (all != 255)
-        return {0, 0};
-    return {static_cast<int>(first - alpha.begin()), static_cast<int>(last - alpha.begin())};
+    return color && *color >> 24 == 0xFF;
 }
 
 /// Where a fill lies in the frame.
@@ -99,8 +90,11 @@ void coverThrough(const Coverage& coverage, int dx, int dy, const PixelRect& are
         const int start = run.left + dx;
         const int left = std::max(start, area.left);
         const int right = std::min(start + static_cast<int>(run.values.size()), area.right);
-        if (left < right)
-            rows(y, left, right - left, &run.values[left - start]);
+        if (left >= right)
+            continue;
+        const int fullLeft = std::clamp(start + run.full.first, left, right);
+        const int fullRight = std::clamp(start + run.full.second, fullLeft, right);
+        rows(y, left, right - left, &run.values[left - start], std::pair(fullLeft, fullRight));
     }
 }
 
@@ -110,23 +104,6 @@ CoverageCache::Key keyOf(const Fill& fill, const Transform& toFrame)
     return {fill.outline,
             {toFrame.a, toFrame.b, toFrame.c, toFrame.d, toFrame.tx, toFrame.ty, rect.origin.x, rect.origin.y,
              rect.size.width, rect.size.height}};
-}
-
-/// What lies in `from` and not in `away`, as up to four rectangles.
-void addRemainder(const PixelRect& from, const PixelRect& away, std::vector<PixelRect>& parts)
-{
-    const PixelRect common = from & away;
-    if (common.isEmpty()) {
-        parts.push_back(from);
-        return;
-    }
-    for (const PixelRect& part : {PixelRect{from.left, from.top, from.right, common.top},
-                                  PixelRect{from.left, common.bottom, from.right, from.bottom},
-                                  PixelRect{from.left, common.top, common.left, common.bottom},
-                                  PixelRect{common.right, common.top, from.right, common.bottom}}) {
-        if (!part.isEmpty())
-            parts.push_back(part);
-    }
 }
 
 /// Whether the two fills give each pixel that they both cover the same colour, however their shapes differ.
@@ -218,7 +195,7 @@ PixelRect Painter::reach(const Fill& fill) const
     return Footprint(fill, m_toFrame).pixels;
 }
 
-std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, const PixelRect& frame) const
+std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, const PixelRect& frame, int rows) const
 {
     const Footprint placeA(before, m_toFrame);
     const Footprint placeB(after, m_toFrame);
@@ -243,7 +220,14 @@ std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, co
             return coverageChange(before, placeA, after, placeB, both);
         return std::nullopt;
     };
-    if (comparable && placeA.kind == Footprint::Kind::Box) {
+    const bool samePlace = before.toWorld == after.toWorld && before.rect == after.rect &&
+                           before.outline == after.outline && before.snapped == after.snapped;
+    if (samePlace && placeA.kind == Footprint::Kind::Shape) {
+        // A large shape under a new colour, as a diamond that flashes, is mostly clear around it.
+        parts = bands(after, frame, rows, false);
+    } else if (samePlace) {
+        parts.push_back(reachA);
+    } else if (comparable && placeA.kind == Footprint::Kind::Box) {
         addRemainder(reachA, reachB, parts);
         addRemainder(reachB, reachA, parts);
     } else if (const auto changed = comparable ? shapeChange() : std::nullopt) {
@@ -253,6 +237,40 @@ std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, co
     }
     std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
     return parts;
+}
+
+std::vector<PixelRect> Painter::bands(const Fill& fill, const PixelRect& frame, int rows, bool solid) const
+{
+    std::vector<PixelRect> found;
+    const PixelRect area = reach(fill) & frame;
+    if (area.isEmpty() || (solid && !isOpaque(Brush(fill, m_toFrame * fill.toWorld).plainColor())))
+        return found;
+    // For each band, the columns found so far, and on how many of its rows.
+    struct Columns {
+        int band = 0;
+        int left = 0;
+        int right = 0;
+        int rows = 0;
+    };
+    std::vector<Columns> columns;
+    cover(fill, area, [&](int y, int left, int count, const std::uint8_t*, std::pair<int, int> full) {
+        const auto [from, to] = solid ? full : std::pair(left, left + count);
+        if (columns.empty() || columns.back().band != y / rows)
+            columns.push_back({y / rows, from, to, 1});
+        else if (Columns& known = columns.back(); solid)
+            known = {known.band, std::max(known.left, from), std::min(known.right, to), known.rows + 1};
+        else
+            known = {known.band, std::min(known.left, from), std::max(known.right, to), known.rows + 1};
+    });
+    for (const Columns& band : columns) {
+        const PixelRect strip = frame & PixelRect{frame.left, band.band * rows, frame.right, (band.band + 1) * rows};
+        if (solid && band.rows < strip.height())
+            continue;
+        const PixelRect part = area & PixelRect{band.left, strip.top, band.right, strip.bottom};
+        if (!part.isEmpty())
+            found.push_back(part);
+    }
+    return found;
 }
 
 CoverageCaches::CoverageCaches(std::size_t framePixels)
@@ -272,8 +290,7 @@ bool Painter::hides(const Fill& fill, const PixelRect& clip) const
     const Footprint place(fill, m_toFrame);
     if (place.kind != Footprint::Kind::Box || (place.pixels & clip) != clip)
         return false;
-    const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
-    return color && *color >> 24 == 0xFF;
+    return isOpaque(Brush(fill, m_toFrame * fill.toWorld).plainColor());
 }
 
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
@@ -283,7 +300,7 @@ void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
     if ((reach(fill) & clip).isEmpty())
         return;
     Brush brush(fill, m_toFrame * fill.toWorld);
-    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage) {
+    cover(fill, clip, [&](int y, int left, int count, const std::uint8_t* coverage, std::pair<int, int>) {
         brush.paint(target, left, y, count, coverage);
     });
 }
@@ -307,10 +324,12 @@ bool Painter::paintClipped(const Fill& fill, const Fill& stencil, bool inverted,
 {
     Brush brush(fill, m_toFrame * fill.toWorld);
     return throughStencil(stencil, clip, inverted, [&](const Strip& strip) {
-        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
+        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage, std::pair<int, int>) {
             strip.cut(y, left, left + count, [&](int from, int to, Kept kept) {
                 const std::uint8_t* share = coverage ? coverage + (from - left) : nullptr;
-                const spans::Layer layer{strip.at(from, y), inverted, static_cast<Pixel>(opacity) * 0x01010101U};
+                const Pixel faded = static_cast<Pixel>(opacity) * 0x01010101U;
+                const spans::Layer layer = kept == Kept::All ? spans::Layer{strip.opaque.data(), false, faded}
+                                                             : spans::Layer{strip.at(from, y), inverted, faded};
                 // Where the stencil keeps all, an opaque layer changes nothing.
                 if (kept == Kept::All && opacity == 255)
                     brush.paint(target, from, y, to - from, share);
@@ -348,34 +367,38 @@ bool Painter::throughStencil(const Fill& fill, const PixelRect& clip, bool inver
     const auto alpha = static_cast<std::uint8_t>(*color >> 24);
     Strip& strip = m_strip;
     strip.inverted = inverted;
+    if (strip.opaque.size() < static_cast<std::size_t>(clip.width()))
+        strip.opaque.assign(clip.width(), 255);
     inStrips(clip, StripHeight, [&](const PixelRect& area) {
         strip.area = area;
         const int top = area.top;
         strip.alpha.resize(static_cast<std::size_t>(clip.width()) * strip.area.height());
         strip.runs.assign(strip.area.height(), {clip.left, clip.left, clip.left, clip.left});
-        cover(fill, strip.area, [&](int y, int left, int count, const std::uint8_t* coverage) {
-            std::uint8_t* row = strip.at(left, y);
-            if (!coverage)
-                std::fill_n(row, count, alpha);
-            else if (alpha == 255)
-                std::copy_n(coverage, count, row);
-            else
-                std::transform(coverage, coverage + count, row,
-                               [&](auto share) { return spans::covered(alpha, share); });
-            const auto [solidLeft, solidRight] = opaquePart({row, static_cast<std::size_t>(count)});
-            strip.runs[y - top] = {left, left + count, left + solidLeft, left + solidRight};
-        });
-        for (int y = strip.area.top; y < strip.area.bottom; ++y) {
-            const Strip::Run& run = strip.runs[y - top];
-            std::fill(strip.at(clip.left, y), strip.at(run.left, y), 0);
-            std::fill(strip.at(run.right, y), strip.at(clip.right, y), 0);
-        }
+        cover(fill, strip.area,
+              [&](int y, int left, int count, const std::uint8_t* coverage, std::pair<int, int> full) {
+                  const auto [solidLeft, solidRight] = alpha == 255 ? full : std::pair(left, left);
+                  // Only the soft parts of a run are given their alpha.
+                  const auto soften = [&](int from, int to) {
+                      std::uint8_t* row = strip.at(from, y);
+                      const std::uint8_t* share = coverage + (from - left);
+                      if (!coverage)
+                          std::fill_n(row, to - from, alpha);
+                      else if (alpha == 255)
+                          std::copy_n(share, to - from, row);
+                      else
+                          std::transform(share, share + (to - from), row,
+                                         [&](auto value) { return spans::covered(alpha, value); });
+                  };
+                  soften(left, solidLeft);
+                  soften(solidRight, left + count);
+                  strip.runs[y - top] = {left, left + count, solidLeft, solidRight};
+              });
         strips(strip);
     });
     return true;
 }
 
-void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows)
+void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows) const
 {
     const Footprint place(fill, m_toFrame);
     const PixelRect area = place.pixels & clip;
@@ -384,7 +407,7 @@ void Painter::cover(const Fill& fill, const PixelRect& clip, const Rows& rows)
 
     if (place.kind == Footprint::Kind::Box) {
         for (int y = area.top; y < area.bottom; ++y)
-            rows(y, area.left, area.width(), nullptr);
+            rows(y, area.left, area.width(), nullptr, std::pair(area.left, area.right));
         return;
     }
 

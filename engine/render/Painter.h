@@ -28,8 +28,13 @@ public:
     /// The pixels that the fill may change.
     PixelRect reach(const Fill& fill) const;
     /// Where the second fill may paint otherwise than the first, within `frame`. For a shape that only grew, shrank or
-    /// turned under the same paint, that is the thin part between its old and new edges.
-    std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame) const;
+    /// turned under the same paint, that is the thin part between its old and new edges. For a shape that kept its
+    /// place under another paint, it is where the shape lies, told as bands() are, a band of `rows` rows at a time.
+    std::vector<PixelRect> change(const Fill& before, const Fill& after, const PixelRect& frame, int rows) const;
+    /// For each band of `rows` rows of `frame`, as inBands() makes them, a rectangle around the pixels that the fill's
+    /// shape covers there. When `solid`, around those that it covers in full on every row of the band, in one opaque
+    /// colour, and only where it leaves no gap between them.
+    std::vector<PixelRect> bands(const Fill& fill, const PixelRect& frame, int rows, bool solid) const;
     /// Whether the fill lays one opaque colour over the whole of `clip`, so that nothing under it there is seen.
     bool hides(const Fill& fill, const PixelRect& clip) const;
     /// Changes nothing outside `clip`, which must lie within the target.
@@ -44,7 +49,9 @@ public:
                       const PixelRect& clip);
 
 private:
-    using Rows = std::function<void(int y, int left, int count, const std::uint8_t* coverage)>;
+    /// The columns from `full.first` to `full.second` are covered in full.
+    using Rows =
+        std::function<void(int y, int left, int count, const std::uint8_t* coverage, std::pair<int, int> full)>;
 
     /// How much a stencil keeps of some pixels.
     enum class Kept { None, Some, All };
@@ -62,8 +69,9 @@ private:
 
         PixelRect area;
         bool inverted = false;
-        std::vector<std::uint8_t> alpha;
+        std::vector<std::uint8_t> alpha; ///< Where the runs are soft; elsewhere it keeps all or nothing.
         std::vector<Run> runs;
+        std::vector<std::uint8_t> opaque; ///< A row that keeps all.
 
         std::uint8_t* at(int x, int y) { return alpha.data() + offset(x, y); }
         const std::uint8_t* at(int x, int y) const { return alpha.data() + offset(x, y); }
@@ -78,7 +86,7 @@ private:
 
     /// Goes through the rows of `clip` that the fill's shape reaches, with how much it covers of each pixel there: with
     /// no coverage, all of them in full.
-    void cover(const Fill& fill, const PixelRect& clip, const Rows& rows);
+    void cover(const Fill& fill, const PixelRect& clip, const Rows& rows) const;
     /// Goes through `clip` in strips of rows, each with the alpha that a stencil of this one fill has there. False,
     /// with nothing done, if the fill's paint is not a single colour.
     bool throughStencil(const Fill& fill, const PixelRect& clip, bool inverted, const Strips& strips);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +44,32 @@ void inStrips(const PixelRect& area, int rows, const Visit& visit)
 {
     for (int top = area.top; top < area.bottom; top += rows)
         visit(area & PixelRect{area.left, top, area.right, top + rows});
+}
+
+/// The same, in the bands of `rows` rows that begin at the multiples of `rows`.
+template <class Visit>
+void inBands(const PixelRect& area, int rows, const Visit& visit)
+{
+    const int first = area.top >= 0 ? area.top / rows : -((rows - 1 - area.top) / rows);
+    for (int top = first * rows; top < area.bottom; top += rows)
+        visit(area & PixelRect{area.left, top, area.right, top + rows});
+}
+
+/// Adds what lies in `from` and not in `away`, as up to four rectangles.
+inline void addRemainder(const PixelRect& from, const PixelRect& away, std::vector<PixelRect>& parts)
+{
+    const PixelRect common = from & away;
+    if (common.isEmpty()) {
+        parts.push_back(from);
+        return;
+    }
+    for (const PixelRect& part : {PixelRect{from.left, from.top, from.right, common.top},
+                                  PixelRect{from.left, common.bottom, from.right, from.bottom},
+                                  PixelRect{from.left, common.top, common.left, common.bottom},
+                                  PixelRect{common.right, common.top, from.right, common.bottom}}) {
+        if (!part.isEmpty())
+            parts.push_back(part);
+    }
 }
 
 } // namespace engine

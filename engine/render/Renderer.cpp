@@ -167,6 +167,40 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
     return separate;
 }
 
+/// Joins the parts band by band, those that overlap or lie within a few columns of each other in a band, and then
+/// those that are as wide as each other in neighbouring bands. What is changed band by band is told this way as
+/// closely as its bands allow. Null when that leaves too many to draw each on its own.
+std::optional<std::vector<PixelRect>> joinInBands(const std::vector<PixelRect>& parts)
+{
+    constexpr int Gap = 64;
+    constexpr std::size_t MostPieces = 48;
+    std::vector<PixelRect> pieces;
+    for (const PixelRect& part : parts)
+        inBands(part, RowsPerBand, [&](const PixelRect& piece) { pieces.push_back(piece); });
+    const auto bandOf = [](const PixelRect& piece) { return piece.top / RowsPerBand; };
+    std::ranges::sort(pieces, {}, [&](const PixelRect& piece) { return std::pair(bandOf(piece), piece.left); });
+    std::vector<PixelRect> joined;
+    for (const PixelRect& piece : pieces) {
+        if (!joined.empty() && bandOf(joined.back()) == bandOf(piece) && piece.left <= joined.back().right + Gap)
+            joined.back() = joined.back() | piece;
+        else
+            joined.push_back(piece);
+    }
+    std::ranges::sort(joined, {},
+                      [](const PixelRect& piece) { return std::tuple(piece.left, piece.right, piece.top); });
+    std::vector<PixelRect> stacked;
+    for (const PixelRect& piece : joined) {
+        PixelRect* last = stacked.empty() ? nullptr : &stacked.back();
+        if (last && last->left == piece.left && last->right == piece.right && last->bottom == piece.top)
+            last->bottom = piece.bottom;
+        else
+            stacked.push_back(piece);
+    }
+    if (stacked.size() > MostPieces)
+        return std::nullopt;
+    return stacked;
+}
+
 } // namespace
 
 Renderer::Renderer(Size designSize, Size frameSize)
@@ -204,8 +238,10 @@ PixelRect Renderer::render(const Canvas& canvas)
     return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
 
-std::vector<PixelRect> Renderer::difference(Commands before, Commands after) const
+std::vector<PixelRect> Renderer::difference(Commands shown, Commands next) const
 {
+    Commands before = shown;
+    Commands after = next;
     while (!before.empty() && !after.empty() && before.front() == after.front()) {
         before = before.subspan(1);
         after = after.subspan(1);
@@ -228,7 +264,7 @@ std::vector<PixelRect> Renderer::difference(Commands before, Commands after) con
             gone(old);
             gone(now);
         } else {
-            std::ranges::move(m_compositors.front().change(old.fill, now.fill, m_frame.area()),
+            std::ranges::move(m_compositors.front().change(shown, old, next, now, m_frame.area(), RowsPerBand),
                               std::back_inserter(parts));
         }
     };
@@ -240,6 +276,9 @@ std::vector<PixelRect> Renderer::difference(Commands before, Commands after) con
         if (whole)
             return {m_frame.area()};
     }
+    std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
+    if (auto pieces = joinInBands(parts))
+        return *std::move(pieces);
     return separate(std::move(parts));
 }
 

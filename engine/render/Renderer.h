@@ -29,7 +29,7 @@ public:
 private:
     using Commands = Compositor::Commands;
 
-    std::vector<PixelRect> difference(Commands before, Commands after) const;
+    std::vector<PixelRect> difference(Commands shown, Commands next) const;
     /// Keeps the underlay holding as many first commands as the canvas shares with the one shown.
     void holdUnderlay(Commands commands);
     /// What the areas are drawn over.

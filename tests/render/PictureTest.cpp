@@ -302,6 +302,14 @@ TEST_F(PictureTest, AFillClippedByOneShapeLooksAsOnALayerOfItsOwn)
             }
         }
     }
+    // The frame keeps nothing in its hole, and all around it.
+    for (const bool inverted : {false, true}) {
+        for (const bool alone : {false, true}) {
+            draw(turned(0, 450.5f, Green), frame, inverted, 255, alone);
+            EXPECT_EQ(colorAt({384.3f, 512.6f}) == Green, inverted);
+            EXPECT_EQ(colorAt({544.3f, 512.6f}) == Green, !inverted);
+        }
+    }
 }
 
 TEST_F(PictureTest, RadialProgressRunsClockwiseFromTheTop)
@@ -416,20 +424,33 @@ TEST_F(PictureTest, DrawingOnlyWhatChangedGivesTheSamePicture)
     scene->addChild(make<GradientLayer>(Red, Green));
     auto* clip = scene->addChild(make<ClippingNode>(square()));
     clip->addChild(make<Sprite>("Avatar1.png"), {.at = {384, 512}, .scale = 3});
-    Node* const nodes[] = {clip->getStencil(), clip, scene->addChild(make<Sprite>("Zorbix.png")),
-                           scene->addChild(square(), {.opacity = 99}),
-                           scene->addChild(make<Label>("Quillo\nक्षत्रिय", Font::system("sans", 40)))};
+    // A diamond ring, as a shape clipped outside another.
+    auto* ring = scene->addChild(make<ClippingNode>(square(), ClippingNode::Mode::Inverted));
+    ring->getStencil()->place({.at = {384, 512}, .scale = 7, .rotation = 45});
+    Node* band = ring->addChild(square(), {.at = {384, 512}, .scale = 8, .rotation = 45});
+    // And a box clipped inside a diamond.
+    auto* gauge = scene->addChild(make<ClippingNode>(square()));
+    gauge->getStencil()->place({.at = {384, 700}, .scale = 5, .rotation = 45});
+    Node* level = gauge->addChild(square(), {.at = {384, 600}, .scale = {9, 4}});
+    Node* const moving[] = {clip->getStencil(), clip, scene->addChild(make<Sprite>("Zorbix.png")),
+                            scene->addChild(square(), {.opacity = 99}),
+                            scene->addChild(make<Label>("Quillo\nक्षत्रिय", Font::system("sans", 40)))};
+    Node* const recoloured[] = {band, level, clip->getChildren().front().get(), moving[3]};
 
-    // The larger frame is drawn in bands.
+    // The larger frame is drawn in bands. Half the time a node only takes another colour.
     for (const Size frame : {Size(270, 480), Size(1080, 1440)}) {
         chance::seed(1);
         Renderer running(Design, frame);
-        for (int round = 0; round < (frame.width < 500 ? 120 : 10); ++round) {
+        for (int round = 0; round < (frame.width < 500 ? 160 : 20); ++round) {
             const auto between = [](int low, int high) { return static_cast<float>(chance::between(low, high)) / 10; };
-            nodes[chance::below(5)]->place({.at = {between(-500, 8000), between(-500, 11000)},
-                                            .scale = {between(-10, 40), between(-10, 40)},
-                                            .rotation = chance::below(2) == 0 ? 0 : between(0, 3600),
-                                            .visible = chance::below(4) > 0});
+            if (chance::below(2) == 0)
+                recoloured[chance::below(4)]->setColor(
+                    Color(chance::below(256), chance::below(256), chance::below(256)));
+            else
+                moving[chance::below(5)]->place({.at = {between(-500, 8000), between(-500, 11000)},
+                                                 .scale = {between(-10, 40), between(-10, 40)},
+                                                 .rotation = chance::below(2) == 0 ? 0 : between(0, 3600),
+                                                 .visible = chance::below(4) > 0});
             running.render(record());
             Renderer fresh(Design, frame);
             fresh.render(record());
