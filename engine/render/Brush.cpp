@@ -38,9 +38,16 @@ void Brush::paint(Bitmap& target, int x, int y, int count, const std::uint8_t* c
         // Laying clear pixels over the target changes nothing.
         const auto [from, to] = m_sampler->inked(x, y, count);
         const spans::Layer part = layer ? layer->from(from) : spans::Layer();
-        if (from < to)
-            spans::blend(pixels + from, to - from, m_sampler->row(x + from, y, to - from), m_color,
-                         coverage ? coverage + from : nullptr, layer ? &part : nullptr);
+        if (from >= to)
+            return;
+        // Upright, the image's two rows are mixed as they are laid.
+        const Sampler::Between rows = m_sampler->between(x + from, y, to - from);
+        const std::uint8_t* share = coverage ? coverage + from : nullptr;
+        if (rows.second)
+            spans::blend(pixels + from, to - from, rows.first, rows.second, rows.weight, m_color, share,
+                         layer ? &part : nullptr);
+        else
+            spans::blend(pixels + from, to - from, rows.first, m_color, share, layer ? &part : nullptr);
         return;
     }
 

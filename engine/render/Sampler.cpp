@@ -132,18 +132,36 @@ std::optional<Pixel> Sampler::plainColor() const
 
 const Pixel* Sampler::row(int x, int y, int count)
 {
+    const Between rows = between(x, y, count);
+    if (!rows.second)
+        return rows.first;
+    m_row.resize(count + PackSize - 1);
+    mix(rows, count);
+    return m_row.data();
+}
+
+// Upright, a row of the frame lies between the same two rows of the bitmap all along, and the next rows of the frame
+// mostly read them again: each is filtered across once, and what is left is to mix the two.
+Sampler::Between Sampler::between(int x, int y, int count)
+{
     const Fixed start = startAt(x, y);
     const bool onPixels = m_stepRight.x == One && m_stepRight.y == 0 && start.x % One == 0 && start.y % One == 0;
     if (onPixels && start.x >= 0 && start.x / One + count <= m_bitmap->width())
-        return m_bitmap->at(static_cast<int>(start.x / One),
-                            std::clamp(static_cast<int>(start.y / One), 0, m_bitmap->height() - 1));
+        return {m_bitmap->at(static_cast<int>(start.x / One),
+                             std::clamp(static_cast<int>(start.y / One), 0, m_bitmap->height() - 1))};
 
+    if (m_stepRight.y == 0 && m_stepDown.x == 0) {
+        const Pack place = Walk(start.y, 0, m_bitmap->height()).next();
+        const int row = static_cast<int>(place[0] >> 16);
+        const unsigned weight = ((place[0] & 0xFFFF) + 0x80) >> 8;
+        const Pixel* upper = across(row, x, count);
+        if (weight == 0)
+            return {upper};
+        return {upper, across(std::min(row + 1, m_bitmap->height() - 1), x, count), weight};
+    }
     m_row.resize(count + PackSize - 1);
-    if (m_stepRight.y == 0 && m_stepDown.x == 0)
-        filterUpright(x, start, count);
-    else
-        filter(start, count);
-    return m_row.data();
+    filter(start, count);
+    return {m_row.data()};
 }
 
 QUILLO_WIDE void Sampler::filter(Fixed start, int count)
@@ -168,19 +186,13 @@ QUILLO_WIDE void Sampler::filter(Fixed start, int count)
     }
 }
 
-// Upright, a row of the frame lies between the same two rows of the bitmap all along, and the next rows of the frame
-// mostly read them again: each is filtered across once, and what is left is to mix the two.
-QUILLO_WIDE void Sampler::filterUpright(int x, Fixed start, int count)
+QUILLO_WIDE void Sampler::mix(const Between& rows, int count)
 {
-    const Pack y = Walk(start.y, 0, m_bitmap->height()).next();
-    const int row = static_cast<int>(y[0] >> 16);
-    const Pixel* upper = across(row, x, count);
-    const Pixel* lower = across(std::min(row + 1, m_bitmap->height() - 1), x, count);
-    const Channels weight = weights(y);
+    const Channels weight = Channels::spread(Pack{} + rows.weight);
     Pixel* out = m_row.data();
     for (int done = 0; done < count; done += PackSize) {
-        const Pack top = load(upper + done);
-        const Pack bottom = load(lower + done);
+        const Pack top = load(rows.first + done);
+        const Pack bottom = load(rows.second + done);
         const Pack result = Channels::of(top).towards(Channels::of(bottom), weight).pixels();
         std::memcpy(out + done, &result, sizeof result);
     }

@@ -21,6 +21,14 @@ public:
     std::optional<Pixel> plainColor() const;
     /// The image at `count` pixels of the frame from (x, y) to the right. Valid until the next call.
     const Pixel* row(int x, int y, int count);
+    /// The same as two rows, the image is `weight` 256ths of the way from the first to the second, which is null when
+    /// the weight is 0. Upright, that leaves the last step to whoever reads them.
+    struct Between {
+        const Pixel* first = nullptr;
+        const Pixel* second = nullptr;
+        unsigned weight = 0;
+    };
+    Between between(int x, int y, int count);
     /// Of those pixels, from the first to past the last that may not be clear, counted from x: the others read only
     /// clear pixels of the image.
     std::pair<int, int> inked(int x, int y, int count) const;
@@ -45,7 +53,7 @@ private:
         return {m_origin.x + x * m_stepRight.x + y * m_stepDown.x, m_origin.y + x * m_stepRight.y + y * m_stepDown.y};
     }
     void filter(Fixed start, int count);
-    void filterUpright(int x, Fixed start, int count);
+    void mix(const Between& rows, int count);
     /// The row of the bitmap filtered across for `count` columns of the frame from `x`, kept for the next rows.
     const Pixel* across(int row, int x, int count);
     /// The same into `out`, without keeping it.

@@ -83,6 +83,24 @@ void lay(Pixel* target, int count, const Layer* layer, Paint paint, const Inputs
     transform(target, count, combine, layer->alpha, inputs...);
 }
 
+/// Lays what `read` makes of the sources, multiplied by `tint`, over the target, as fill() does.
+template <class Read, class... Sources>
+void blendRead(Pixel* target, int count, Pixel tint, const std::uint8_t* coverage, const Layer* layer, Read read,
+               const Sources*... sources)
+{
+    const Channels factor = repeated(tint);
+    const auto covered = [factor, read](Pack share, auto... pixels) {
+        return read(pixels...) * factor * Channels::spread(share);
+    };
+    if (coverage)
+        lay(target, count, layer, covered, coverage, sources...);
+    else if (tint == White)
+        lay(target, count, layer, read, sources...);
+    else
+        lay(
+            target, count, layer, [factor, read](auto... pixels) { return read(pixels...) * factor; }, sources...);
+}
+
 } // namespace
 
 Pixel premultiplied(Color color)
@@ -117,18 +135,18 @@ QUILLO_WIDE void fill(Pixel* target, int count, Pixel color, const std::uint8_t*
 QUILLO_WIDE void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage,
                        const Layer* layer)
 {
-    const Channels factor = repeated(tint);
-    const auto covered = [factor](Pack pixels, Pack share) {
-        return Channels::of(pixels) * factor * Channels::spread(share);
+    blendRead(
+        target, count, tint, coverage, layer, [](Pack pixels) { return Channels::of(pixels); }, source);
+}
+
+QUILLO_WIDE void blend(Pixel* target, int count, const Pixel* source, const Pixel* next, unsigned weight, Pixel tint,
+                       const std::uint8_t* coverage, const Layer* layer)
+{
+    const Channels share = Channels::spread(Pack{} + weight);
+    const auto between = [share](Pack first, Pack second) {
+        return Channels::of(first).towards(Channels::of(second), share);
     };
-    if (coverage)
-        lay(target, count, layer, covered, source, coverage);
-    else if (tint == White)
-        lay(
-            target, count, layer, [](Pack pixels) { return Channels::of(pixels); }, source);
-    else
-        lay(
-            target, count, layer, [factor](Pack pixels) { return Channels::of(pixels) * factor; }, source);
+    blendRead(target, count, tint, coverage, layer, between, source, next);
 }
 
 QUILLO_WIDE void mask(Pixel* target, int count, const Pixel* stencil, bool inverted)

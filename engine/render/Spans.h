@@ -31,6 +31,9 @@ void fill(Pixel* target, int count, Pixel color, const std::uint8_t* coverage = 
 /// Lays the source, multiplied by `tint`, over the target, as fill() does.
 void blend(Pixel* target, int count, const Pixel* source, Pixel tint, const std::uint8_t* coverage = nullptr,
            const Layer* layer = nullptr);
+/// The same for a source that lies `weight` 256ths of the way from one row of pixels to another.
+void blend(Pixel* target, int count, const Pixel* source, const Pixel* next, unsigned weight, Pixel tint,
+           const std::uint8_t* coverage = nullptr, const Layer* layer = nullptr);
 
 /// Clears the target where the stencil is clear or, when inverted, where it is opaque.
 void mask(Pixel* target, int count, const Pixel* stencil, bool inverted);
