@@ -34,7 +34,7 @@ private:
         int left = 0;
         std::size_t start = 0; ///< Among the values.
         std::size_t length = 0;
-        std::pair<int, int> full;
+        std::pair<int, int> full; ///< As in Run.
     };
 
     PixelRect m_area;

@@ -21,8 +21,8 @@ public:
     std::optional<Pixel> plainColor() const;
     /// The image at `count` pixels of the frame from (x, y) to the right. Valid until the next call.
     const Pixel* row(int x, int y, int count);
-    /// The same as two rows, the image is `weight` 256ths of the way from the first to the second, which is null when
-    /// the weight is 0. Upright, that leaves the last step to whoever reads them.
+    /// The same as two rows: the image lies `weight` 256ths of the way from the first to the second, which is null
+    /// when the weight is 0. Upright, that leaves the filter's last step to whoever reads them.
     struct Between {
         const Pixel* first = nullptr;
         const Pixel* second = nullptr;
@@ -53,6 +53,7 @@ private:
         return {m_origin.x + x * m_stepRight.x + y * m_stepDown.x, m_origin.y + x * m_stepRight.y + y * m_stepDown.y};
     }
     void filter(Fixed start, int count);
+    /// Takes that last step into the row of its own.
     void mix(const Between& rows, int count);
     /// The row of the bitmap filtered across for `count` columns of the frame from `x`, kept for the next rows.
     const Pixel* across(int row, int x, int count);
