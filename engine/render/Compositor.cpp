@@ -27,6 +27,13 @@ bool isSingleStencil(std::span<const Canvas::Command> layer)
            (layer[2].kind == Kind::KeepInside || layer[2].kind == Kind::KeepOutside);
 }
 
+/// Whether the layer, from its beginning to its end, is one fill clipped by a stencil of a single fill.
+bool isClippedFill(std::span<const Canvas::Command> layer)
+{
+    return layer.size() == 6 && layer[1].kind == Kind::Fill && layer[5].kind == Kind::Blend &&
+           isSingleStencil(layer.subspan(2, 3));
+}
+
 } // namespace
 
 PixelRect Compositor::reach(Commands commands) const
@@ -77,9 +84,7 @@ std::vector<PixelRect> Compositor::change(Commands before, const Canvas::Command
         if (index == 0 || index + 5 > commands.size())
             return {};
         const Commands layer = commands.subspan(index - 1, 6);
-        const bool clipped = layer[0].kind == Kind::BeginLayer && layer[5].kind == Kind::Blend &&
-                             layerLength(layer) == layer.size() && isSingleStencil(layer.subspan(2, 3));
-        return clipped ? layer : Commands();
+        return layerLength(layer) == layer.size() && isClippedFill(layer) ? layer : Commands();
     };
     const Commands layer = around(after, now);
     const Commands was = around(before, old);
@@ -159,8 +164,7 @@ void Compositor::drawLayer(Commands commands, Bitmap& target, const PixelRect& c
         return;
     const PixelRect area = ending == Kind::Blend ? reach(content) & clip : clip;
     // So is one that clips a single fill, which is then laid straight over the target.
-    if (ending == Kind::Blend && commands.size() == 6 && commands[1].kind == Kind::Fill &&
-        isSingleStencil(commands.subspan(2, 3)) &&
+    if (isClippedFill(commands) &&
         m_painter.paintClipped(commands[1].fill, commands[3].fill, commands[4].kind == Kind::KeepOutside,
                                commands.front().opacity, target, area))
         return;

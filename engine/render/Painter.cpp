@@ -44,6 +44,12 @@ PixelRect pixelsNearest(const Rect& rect)
     return {left, top, right, bottom};
 }
 
+/// The one colour that the fill puts everywhere in its shape, if it has one.
+std::optional<Pixel> plainColorOf(const Fill& fill, const Transform& worldToFrame)
+{
+    return Brush(fill, worldToFrame * fill.toWorld).plainColor();
+}
+
 bool isOpaque(std::optional<Pixel> color)
 {
     return color && *color >> 24 == 0xFF;
@@ -114,7 +120,7 @@ bool samePaint(const Fill& a, const Fill& b, const Transform& worldToFrame)
         return false;
     if (a.toWorld == b.toWorld && a.imageRect == b.imageRect && (!a.gradient || a.rect == b.rect))
         return true;
-    const auto plain = [&](const Fill& fill) { return Brush(fill, worldToFrame * fill.toWorld).plainColor(); };
+    const auto plain = [&](const Fill& fill) { return plainColorOf(fill, worldToFrame); };
     return !a.gradient && (!a.image || (plain(a) && plain(b) == plain(a)));
 }
 
@@ -243,7 +249,7 @@ std::vector<PixelRect> Painter::bands(const Fill& fill, const PixelRect& frame, 
 {
     std::vector<PixelRect> found;
     const PixelRect area = reach(fill) & frame;
-    if (area.isEmpty() || (solid && !isOpaque(Brush(fill, m_toFrame * fill.toWorld).plainColor())))
+    if (area.isEmpty() || (solid && !isOpaque(plainColorOf(fill, m_toFrame))))
         return found;
     // For each band, the columns found so far, and on how many of its rows.
     struct Columns {
@@ -290,7 +296,7 @@ bool Painter::hides(const Fill& fill, const PixelRect& clip) const
     const Footprint place(fill, m_toFrame);
     if (place.kind != Footprint::Kind::Box || (place.pixels & clip) != clip)
         return false;
-    return isOpaque(Brush(fill, m_toFrame * fill.toWorld).plainColor());
+    return isOpaque(plainColorOf(fill, m_toFrame));
 }
 
 void Painter::paint(const Fill& fill, Bitmap& target, const PixelRect& clip)
@@ -360,7 +366,7 @@ void Painter::Strip::cut(int y, int left, int right, const Pieces& pieces) const
 
 bool Painter::throughStencil(const Fill& fill, const PixelRect& clip, bool inverted, const Strips& strips)
 {
-    const std::optional<Pixel> color = Brush(fill, m_toFrame * fill.toWorld).plainColor();
+    const std::optional<Pixel> color = plainColorOf(fill, m_toFrame);
     if (!color)
         return false;
 

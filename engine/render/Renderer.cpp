@@ -120,13 +120,12 @@ std::size_t areaOf(const PixelRect& rect)
     return static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height());
 }
 
-/// Joins rectangles that overlap, or lie so near that one around both is hardly larger, and then those that waste least
-/// until a handful are left.
+/// Joins rectangles, none of them empty, that overlap, or lie so near that one around both is hardly larger, and then
+/// those that waste least until a handful are left.
 std::vector<PixelRect> separate(std::vector<PixelRect> parts)
 {
     constexpr std::size_t Slack = 64 * 64;
     constexpr std::size_t MostParts = 12;
-    std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
     const std::size_t count = parts.size();
     // What joining each pair would waste, worked out again only for a pair that a join changes.
     std::vector<std::size_t> wastes(count * count);

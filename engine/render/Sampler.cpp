@@ -55,10 +55,16 @@ private:
     int m_last = 0;
 };
 
-/// How near each place is to the pixel after it, in 256ths.
+/// How near a place, or each of a pack, is to the pixel after it, in 256ths.
+template <class Places>
+Places nearness(Places places)
+{
+    return ((places & 0xFFFF) + 0x80) >> 8;
+}
+
 Channels weights(Pack places)
 {
-    return Channels::spread(((places & 0xFFFF) + 0x80) >> 8);
+    return Channels::spread(nearness(places));
 }
 
 using Offsets = std::array<std::uint32_t, PackSize>;
@@ -153,7 +159,7 @@ Sampler::Between Sampler::between(int x, int y, int count)
     if (m_stepRight.y == 0 && m_stepDown.x == 0) {
         const Pack place = Walk(start.y, 0, m_bitmap->height()).next();
         const int row = static_cast<int>(place[0] >> 16);
-        const unsigned weight = ((place[0] & 0xFFFF) + 0x80) >> 8;
+        const unsigned weight = nearness(place[0]);
         const Pixel* upper = across(row, x, count);
         if (weight == 0)
             return {upper};
@@ -250,7 +256,7 @@ std::pair<int, int> Sampler::inked(int x, int y, int count) const
     const Fixed start = startAt(x, y);
     const std::int64_t down = placed(start.y, m_bitmap->height());
     const auto row = static_cast<int>(down >> 16);
-    const std::int64_t weight = ((down & 0xFFFF) + 0x80) >> 8;
+    const std::int64_t weight = nearness(down);
     const auto inkOf = [&](int line, bool weighed) { return weighed ? m_bitmap->inkOf(line) : std::pair(0, 0); };
     auto [first, last] = inkOf(row, weight < 256);
     const auto [nextFirst, nextLast] = inkOf(std::min(row + 1, m_bitmap->height() - 1), weight > 0);
