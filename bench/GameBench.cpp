@@ -316,12 +316,13 @@ void nextPuzzleScene(benchmark::State& state)
 }
 BENCHMARK(nextPuzzleScene)->DenseRange(0, Languages.size() - 1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-/// Counted from the twentieth puzzle, by when every picture has been loaded.
+/// Counted from the fiftieth puzzle: by then every picture has been loaded, those of the two invitations to the other
+/// modes after 20 and 40 puzzles too.
 void growthOverAThousandPuzzles(benchmark::State& state)
 {
     BenchGame game("HINDI");
     game.tryPress(translate("Play"));
-    for (int puzzle = 0; puzzle < 20; ++puzzle)
+    for (int puzzle = 0; puzzle < 50; ++puzzle)
         game.playPuzzle();
 
     const double before = residentMiB();
