@@ -6,6 +6,7 @@ pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET expat)
 pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)

@@ -9,7 +9,7 @@ game_packages=(
     fonts-liberation fonts-noto-core fonts-lohit-orya xdg-utils
     xfonts-base # the message box that says why the game cannot start draws its text with them
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool appstream desktop-file-utils)
 
 fail() {
     echo "$0: $*" >&2

@@ -111,10 +111,12 @@ class LauncherTest(GameTest):
         # The environment names no locale, under which Java by itself could not spell these paths.
         prefix = self.home / "खेल folder"
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
-        for part in ("applications/quillo.desktop", "icons/hicolor/scalable/apps/quillo.svg", "man/man6/quillo.6"):
-            self.assertTrue((prefix / "share" / part).is_file(), part)
+        entry = prefix / "share/applications/org.example.quillo.desktop"
+        icon = prefix / "share/icons/hicolor/scalable/apps/quillo.svg"
+        for part in (entry, icon, prefix / "share/man/man6/quillo.6"):
+            self.assertTrue(part.is_file(), part)
         # The icon is whole without the pictures whose parts it uses.
-        icon = (prefix / "share/icons/hicolor/scalable/apps/quillo.svg").read_text()
+        icon = icon.read_text()
         self.assertNotRegex(icon, r'href="[^#]')
         self.assertIn('id="ornaments-sparkle"', icon)
 
@@ -128,7 +130,7 @@ class LauncherTest(GameTest):
         # The window goes by the name that the menus give it.
         name = self.display.window_name()
         self.assertEqual(name, "Quillo")
-        self.assertIn(f"\nName={name}\n", (prefix / "share/applications/quillo.desktop").read_text(encoding="utf-8"))
+        self.assertIn(f"\nName={name}\n", entry.read_text(encoding="utf-8"))
         game.process.terminate()
         self.assertEqual(game.status(), 0)
         self.assertIn("JNI: in postAnalyticsScreenJNI method", game.output())
