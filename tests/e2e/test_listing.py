@@ -58,12 +58,14 @@ class ListingTest(unittest.TestCase):
         entry = subprocess.run(["desktop-file-validate", self.entry], capture_output=True, text=True)
         # It fails only on errors, and prints its warnings and hints.
         self.assertEqual((entry.returncode, entry.stdout, entry.stderr), (0, "", ""))
-        listing = subprocess.run(["appstreamcli", "validate", "--no-net", self.listing], capture_output=True, text=True)
-        self.assertEqual(listing.returncode, 0, listing.stdout + listing.stderr)
+        # The check of the tree also finds the entry that the listing launches.
+        for command in (["validate", self.listing], ["validate-tree", self.share.parent]):
+            with self.subTest(command[0]):
+                listing = subprocess.run(["appstreamcli", *command, "--no-net"], capture_output=True, text=True)
+                self.assertEqual(listing.returncode, 0, listing.stdout + listing.stderr)
 
     def test_the_listing_names_what_is_installed(self):
         listing = ElementTree.parse(self.listing).getroot()
-        self.assertEqual(listing.findtext("launchable"), self.entry.name)
         self.assertEqual(listing.findtext("provides/binary"), self.launcher.name)
         # The newest release comes first, and is the one that was built.
         version = subprocess.run([self.launcher, "--version"], capture_output=True, text=True, check=True).stdout
