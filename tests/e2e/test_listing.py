@@ -48,6 +48,10 @@ class ListingTest(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         prefix = Path(folder.name)
+        # As an older copy left it.
+        older_entry = prefix / "share/applications/quillo.desktop"
+        older_entry.parent.mkdir(parents=True)
+        older_entry.touch()
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         self.launcher = prefix / "bin/quillo"
         self.share = prefix / "share"
@@ -65,6 +69,7 @@ class ListingTest(unittest.TestCase):
                 self.assertEqual(listing.returncode, 0, listing.stdout + listing.stderr)
 
     def test_the_listing_names_what_is_installed(self):
+        self.assertEqual(list(self.entry.parent.iterdir()), [self.entry])
         listing = ElementTree.parse(self.listing).getroot()
         self.assertEqual(listing.findtext("provides/binary"), self.launcher.name)
         # The newest release comes first, and is the one that was built.
