@@ -19,8 +19,10 @@ bool CoolDown::isOver() const
 std::string CoolDown::timeLeft() const
 {
     const std::int64_t left = std::max<std::int64_t>(hours * SecondsPerHour - secondsSince(startKey), 0);
-    const auto part = [left](int unit) { return static_cast<int>(left / unit % 60); };
-    return engine::formatText(" %02d:%02d:%02d", part(SecondsPerHour), part(60), part(1));
+    // Hours do not wrap: a wait of more than 60 of them would read as less.
+    const auto wholeHours = static_cast<int>(left / SecondsPerHour);
+    return engine::formatText(" %02d:%02d:%02d", wholeHours, static_cast<int>(left / 60 % 60),
+                              static_cast<int>(left % 60));
 }
 
 } // namespace quillo

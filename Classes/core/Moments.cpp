@@ -33,9 +33,16 @@ auto calendarDate(std::time_t moment)
     return std::tuple(fields.tm_year, fields.tm_yday);
 }
 
+/// A moment still to come was left by a clock that ran ahead and was put right. Taken as it stands, it would make every
+/// wait from it longer than its own length, so it is now, and is stored as now: the wait starts again from here.
 std::time_t storedMoment(std::string_view key)
 {
-    return parseMoment(engine::store().getString(key)).value_or(LongAgo);
+    const std::time_t now = engine::wallclock::now();
+    const std::time_t moment = parseMoment(engine::store().getString(key)).value_or(LongAgo);
+    if (moment <= now)
+        return moment;
+    engine::store().setString(key, formatMoment(now));
+    return now;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void storeNow(std::string_view key);
 /// Sets the key to this time of day yesterday, without a flush.
 void storeYesterday(std::string_view key);
 
-/// Negative for a moment still to come. An empty or unreadable one counts as long ago, here and below.
+/// Never negative. An empty or unreadable moment counts as long ago, here and below, and one still to come as now: that
+/// one is stored again as now, without a flush.
 std::int64_t secondsSince(std::string_view key);
 /// Whether the stored moment's calendar date lies before today's.
 bool isBeforeToday(std::string_view key);

@@ -99,7 +99,7 @@ TEST_F(ApplicationTest, OnlyALongPauseInTheVersusModeRestartsTheGame)
     }
 }
 
-TEST_F(ApplicationTest, AnUnreadableMomentCountsAsLongAgoAndAFutureOneAsToday)
+TEST_F(ApplicationTest, AnUnreadableMomentCountsAsLongAgoAndAFutureOneAsNow)
 {
     launch();
     for (const char* text : {"", "rubbish", "Sun Jun  0 12:00:00 2025\n"}) {
@@ -109,6 +109,8 @@ TEST_F(ApplicationTest, AnUnreadableMomentCountsAsLongAgoAndAFutureOneAsToday)
     }
     store().setString("moment", formatMoment(StartTime + 40 * SecondsPerDay));
     EXPECT_FALSE(isBeforeToday("moment"));
+    EXPECT_EQ(store().getString("moment"), formatMoment(StartTime)) << "a wait from it starts now";
+    EXPECT_EQ(secondsSince("moment"), 0);
 }
 
 TEST_F(ApplicationTest, AStoredMomentIsWrittenAndReadAlikeUnderEveryLocale)

@@ -3,6 +3,7 @@
 #include "EconomyTest.h"
 #include "core/Links.h"
 #include "core/Moments.h"
+#include "engine/base/Clock.h"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +148,45 @@ TEST_F(FreeCoinsTest, TheShareComesBackAfterMoreThanADay)
         advanceClock(seconds);
         open(PopUpType::FreeCoins);
         EXPECT_EQ(findButton("Share a Post")->isEnabled(), isOpen);
+    }
+}
+
+TEST_F(FreeCoinsTest, AMomentStoredAheadOfTheClockCountsAsNow)
+{
+    // A clock that was set ahead and then put right leaves its moments in the future.
+    constexpr std::time_t Ahead = 77 * SecondsPerHour;
+    const auto enabled = [this](const char* entry) { return [this, entry] { return findButton(entry)->isEnabled(); }; };
+    const struct {
+        const char* moment;
+        int hours;
+        const char* countdown;
+        std::function<bool()> isBack;
+    } cases[] = {
+        {key::BonusStartTime, 24, " 24:00:00", enabled("Daily Bonus")},
+        {key::MiniRollStartTime, 2, "Next Roll 02:00:00", [this] { return shows("Mini Roll X1"); }},
+        {key::TwitterShareTime, 24, nullptr, enabled("Share a Post")},
+    };
+    for (const auto& [moment, hours, countdown, isBack] : cases) {
+        SCOPED_TRACE(moment);
+        engine::wallclock::set(StartTime);
+        launchAsRegular([moment] {
+            store().setString(moment, formatMoment(StartTime + Ahead));
+            store().setBool(key::TwitterShareOpen, false);
+        });
+        EXPECT_EQ(store().getString(moment), formatMoment(StartTime));
+        open(PopUpType::FreeCoins);
+        wait(1);
+        if (countdown) {
+            EXPECT_TRUE(shows(countdown));
+        }
+        for (const auto& [seconds, over] : {std::pair{hours * SecondsPerHour, false}, {1, true}}) {
+            pressBack();
+            settle();
+            advanceClock(seconds);
+            open(PopUpType::FreeCoins);
+            wait(1);
+            EXPECT_EQ(isBack(), over) << seconds;
+        }
     }
 }
 

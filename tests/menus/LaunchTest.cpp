@@ -38,19 +38,22 @@ TEST_F(LaunchTest, SplashSpeaksTheStoredLanguageLoadsTheSettingsAndHandsOver)
 TEST_F(LaunchTest, ANewDayReopensTheSharesAndAnyOtherShowsAnAdvertisement)
 {
     constexpr std::time_t Day = SecondsPerDay;
+    const std::string now = formatMoment(StartTime);
     const struct {
         std::string lastLaunch;
         bool isNewDay;
+        std::string stored;
     } cases[] = {
-        {formatMoment(StartTime - 11 * SecondsPerHour), false},
-        {formatMoment(StartTime - 13 * SecondsPerHour), true},
-        {formatMoment(StartTime - 365 * Day), true},
-        {formatMoment(StartTime + 3 * Day), false},
-        {"not a date", true},
+        {formatMoment(StartTime - 11 * SecondsPerHour), false, formatMoment(StartTime - 11 * SecondsPerHour)},
+        {formatMoment(StartTime - 13 * SecondsPerHour), true, now},
+        {formatMoment(StartTime - 365 * Day), true, now},
+        // A launch still to come is this one, so that tomorrow's is a new day.
+        {formatMoment(StartTime + 3 * Day), false, now},
+        {"not a date", true, now},
     };
     const std::array shares{key::FacebookShareOpen, key::WhatsAppShareOpen, key::SkipShareOpen};
 
-    for (const auto& [lastLaunch, isNewDay] : cases) {
+    for (const auto& [lastLaunch, isNewDay, stored] : cases) {
         SCOPED_TRACE(lastLaunch);
         script.requests.clear();
         launchAsRegular([&, text = lastLaunch] {
@@ -59,7 +62,7 @@ TEST_F(LaunchTest, ANewDayReopensTheSharesAndAnyOtherShowsAnAdvertisement)
                 store().setBool(share, false);
         });
         EXPECT_EQ(script.count("showInterstitial 3"), isNewDay ? 0 : 1);
-        EXPECT_EQ(store().getString(key::LaunchAdsShowTime), isNewDay ? formatMoment(StartTime) : lastLaunch);
+        EXPECT_EQ(store().getString(key::LaunchAdsShowTime), stored);
         for (const char* share : shares)
             EXPECT_EQ(store().getBool(share), isNewDay);
     }
