@@ -8,6 +8,7 @@
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
 #include "core/ui/PlayerBadge.h"
+#include "core/ui/Toasts.h"
 #include "engine/app/Director.h"
 #include "menus/MenuSplash.h"
 #include "progress/SessionManager.h"
@@ -141,6 +142,7 @@ void MenuLayer::enterFromGame()
 void MenuLayer::ShowMenuLayer()
 {
     std::exchange(m_pMenuSplash, nullptr)->removeFromParent();
+    tellThatProgressIsNotSaved();
     if (me_bTutorialClue) {
         m_bTouchOn = false;
         return;
@@ -152,6 +154,13 @@ void MenuLayer::ShowMenuLayer()
     CaptureScreen();
     runAction(act::after(0.8, method(this, &MenuLayer::enableButtonsUnlessCovered)));
     nudgeToSignIn();
+}
+
+void MenuLayer::tellThatProgressIsNotSaved()
+{
+    if (store().canSave())
+        return;
+    addChild(make<Toasts>("ProgressNotSaved"), {.z = 4})->closeOnTouch();
 }
 
 void MenuLayer::OnAchievementShare()

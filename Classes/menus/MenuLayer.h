@@ -67,6 +67,8 @@ private:
     void enterFromSplash();
     void enterFromGame();
     void ShowMenuLayer();
+    /// A notice that stays until the player touches the screen.
+    void tellThatProgressIsNotSaved();
 
     // Layout.
     void buildTopBar();

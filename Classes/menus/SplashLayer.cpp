@@ -100,10 +100,6 @@ void SplashLayer::LoadGameAssets()
     loadSettings();
     preloadSounds();
     store().setFloat(key::MessageFont, 65);
-
-    static bool toldOfStore = false;
-    if (!store().canSave() && !std::exchange(toldOfStore, true))
-        host().ShowToastMessage(translate("ProgressNotSaved"));
 }
 
 bool SplashLayer::IsDayChange()

@@ -128,6 +128,8 @@ void Director::write(const Capture& capture)
 
 bool Director::saveScreen(const std::string& path)
 {
+    if (!files().mayWrite())
+        return false;
     Canvas canvas;
     stage().scenes.draw(canvas);
     if (m_platform.saveImage(canvas, path))

@@ -45,6 +45,7 @@ public:
 
     using CaptureHandler = std::function<void(bool succeeded, const std::string& path)>;
     /// Writes a later frame as a PNG to `name` in the writable folder. `done` is dropped if `owner` has gone by then.
+    /// Both captures fail, and leave the file as it was, while the folder may not be written (Files::mayWrite).
     void captureScreen(std::string_view name, Node& owner, CaptureHandler done);
     /// Writes the screen as it stands, at once, as a PNG to `name` in the writable folder. Input comes between steps,
     /// so this is the frame that the player sees as it arrives. A file that could not be written whole is removed.

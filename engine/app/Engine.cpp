@@ -18,7 +18,10 @@ struct Services {
     Services(Platform& machine, Engine::Folders folders)
         : platform(machine), files(std::move(folders.assets), std::move(folders.writable)),
           store(files.writablePath("settings.db")), stage(machine), director(machine)
-    {}
+    {
+        if (!store.canSave())
+            files.stopWriting();
+    }
 
     Platform& platform;
     Files files;

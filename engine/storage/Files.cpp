@@ -67,7 +67,7 @@ std::optional<std::string> Files::readDocument(std::string_view name) const
 
 bool Files::writeDocument(std::string_view name, std::string_view content) const
 {
-    return writeFileSafely(writablePath(name), content);
+    return m_mayWrite && writeFileSafely(writablePath(name), content);
 }
 
 std::optional<std::string> readFile(const std::string& path)

@@ -16,12 +16,19 @@ public:
 
     std::optional<std::string> readAsset(std::string_view name) const;
     std::optional<std::string> readDocument(std::string_view name) const;
-    /// Replaces a file of the writable folder; see writeFileSafely().
+    /// Replaces a file of the writable folder; see writeFileSafely(). False, and nothing written, once writes are off.
     bool writeDocument(std::string_view name, std::string_view content) const;
+
+    /// For a game whose progress cannot be saved: what it would write would not match what it keeps, so from here on
+    /// nothing in the writable folder is written, replaced or removed.
+    void stopWriting() { m_mayWrite = false; }
+    /// Every writer of the writable folder asks this first.
+    bool mayWrite() const { return m_mayWrite; }
 
 private:
     std::string m_assetFolder;
     std::string m_writableFolder;
+    bool m_mayWrite = true;
 };
 
 /// The running engine's files.

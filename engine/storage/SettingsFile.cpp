@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +54,22 @@ void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value)
         bindText(statement, index, std::get<std::string>(value));
 }
 
+/// Names the file for SQLite as one that nothing changes, so that it makes no file beside it.
+std::string unchangingUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped.data();
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
 void SettingsFile::Closer::operator()(sqlite3* database) const
@@ -94,14 +111,23 @@ void SettingsFile::readWithoutWriting(StoredValues& values)
         if (!std::filesystem::exists(m_path + suffix))
             made.push_back(m_path + suffix);
     }
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(m_path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    m_database.reset(database);
-    if (!readAll(values))
+    // In a folder that may not be written, those cannot be made: the file is then read as it stands, without what a
+    // log beside it may hold.
+    if (!readOnly(m_path, SQLITE_OPEN_READONLY, values) &&
+        !readOnly(unchangingUri(m_path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values))
         values.clear();
-    m_database.reset();
     for (const std::string& path : made)
         std::remove(path.c_str());
+}
+
+bool SettingsFile::readOnly(const std::string& name, int flags, StoredValues& values)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    m_database.reset(database);
+    const bool read = readAll(values);
+    m_database.reset();
+    return read;
 }
 
 bool SettingsFile::open(StoredValues& values)

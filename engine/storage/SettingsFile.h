@@ -34,6 +34,7 @@ private:
     bool open(StoredValues& values);
     bool readAll(StoredValues& values);
     void readWithoutWriting(StoredValues& values);
+    bool readOnly(const std::string& name, int flags, StoredValues& values);
     bool isDamaged() const;
     void moveAside();
     bool writeAll(const StoredValues& values);

@@ -100,31 +100,35 @@ void reportFilesOfOthers(const fs::path& folder)
              owner.empty() ? "cannot be written" : ("belong to " + owner).c_str(), whatToDo(folder, owner).c_str());
 }
 
-/// Opens the lock for writing if it may, or else for reading, which is enough to lock it.
-int openLock(const fs::path& path)
+/// Opens the lock for writing if it may, or else for reading, which is enough to lock it. In a folder that it may not
+/// write and that has no lock, the folder itself is locked.
+int openLock(const fs::path& folder)
 {
+    const fs::path path = folder / "lock";
     const int file = open(path.c_str(), O_RDWR | O_CREAT, 0666);
     if (file >= 0 || errno != EACCES)
         return file;
-    return open(path.c_str(), O_RDONLY);
+    const int readOnly = open(path.c_str(), O_RDONLY);
+    if (readOnly >= 0 || errno != ENOENT)
+        return readOnly;
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+}
+
+/// Says that nothing will be saved in a folder that the player may not write. The game plays from what it holds.
+void reportFolderOfOther(const fs::path& folder)
+{
+    const std::string owner = otherOwner(folder);
+    logError("%s %s, so the game plays from its files but cannot save your progress; %s", folder.c_str(),
+             owner.empty() ? "cannot be written" : ("belongs to " + owner).c_str(), whatToDo(folder, owner).c_str());
 }
 
 // The file stays open on purpose. A lock of flock()'s kind needs no right to write, passes to the JVM that replaces
 // this program and ends with it however that ends. A browser that the game starts gets none of its open files.
 bool lock(const fs::path& folder)
 {
-    if (access(folder.c_str(), W_OK) != 0) {
-        const std::string owner = otherOwner(folder);
-        if (owner.empty())
-            logError("cannot write to %s: %s; %s", folder.c_str(), std::strerror(errno), whatToDo(folder, "").c_str());
-        else
-            logError("%s belongs to %s, so the game cannot save your progress in it; %s", folder.c_str(), owner.c_str(),
-                     whatToDo(folder, owner).c_str());
-        return false;
-    }
-    const fs::path path = folder / "lock";
-    const int file = openLock(path);
+    const int file = openLock(folder);
     if (file < 0) {
+        const fs::path path = folder / "lock";
         const std::string owner = otherOwner(path);
         logError("cannot open %s%s: %s; remove it with: %srm %s", path.c_str(),
                  owner.empty() ? "" : (", which belongs to " + owner).c_str(), std::strerror(errno),
@@ -135,7 +139,10 @@ bool lock(const fs::path& folder)
         logError("another game is already running on %s; close it, then start the game again", folder.c_str());
         return false;
     }
-    reportFilesOfOthers(folder);
+    if (access(folder.c_str(), W_OK) != 0)
+        reportFolderOfOther(folder);
+    else
+        reportFilesOfOthers(folder);
     return true;
 }
 

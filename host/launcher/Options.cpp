@@ -108,9 +108,10 @@ The game keeps its shape in a window of any size, centred.
 
 Your progress is kept in $XDG_DATA_HOME/quillo (~/.local/share/quillo).
 One game at a time can use that folder; another one says so and ends.
-Files there that you may not write, such as those of a run under sudo, are
-named with the command that gives them back; the game plays from them, and
-says so when it cannot save your progress.
+A folder or files there that you may not write, such as those of a run under
+sudo, are named with the command that gives them back. The game plays from
+them; when it cannot save your progress it writes nothing there, and says so
+in its window until you touch it.
 
 Closing the window, SIGINT, SIGTERM and SIGHUP save the game and end it.
 A game that cannot start says why in one line, and also in a message box when

@@ -73,39 +73,57 @@ class LauncherTest(GameTest):
         first.kill()
         self.start().expect(PICKER)
 
-    def test_files_that_another_user_left_are_named_and_played_from(self):
-        """As after a run under sudo: the lock and the store may be read but not written."""
+    def files(self):
+        return {path: path.read_bytes() for path in sorted(self.data.rglob("*")) if path.is_file()}
+
+    def test_files_that_another_user_left_are_named_and_played_from_and_left_as_they_were(self):
+        """As after a run under sudo: the files, and then the folder, may be read but not written."""
         self.open_display()
         game = self.start()
         game.expect(PICKER)
         game.insist(lambda: self.display.tap(TAMIL), "updateNotificationText")
         game.process.terminate()
         self.assert_ends_quietly(game)
-        coins = self.setting("Coins")
-        owner = "belong to root"
+        self.assert_documents_saved()
+        files = self.files()
+        owner, folder_owner = "belong to root", "belongs to root"
         if not self.play_as_another_user():
-            owner = "cannot be written"
-            for name in ("lock", "settings.db"):
+            owner, folder_owner = "cannot be written", "cannot be written"
+            for name in ("lock", "settings.db", "StatsData.json", "AchievementData.json"):
                 os.chmod(self.data / name, 0o444)
 
         game = self.start()
-        texts = json.loads((BUILD / "share/quillo/LanguageData/LanguageData.json").read_bytes())
-        warning = f"showToastMessage {texts['ProgressNotSaved']['TAMIL']}"
-        game.expect(warning)
         game.expect("postAnalyticsScreen Home")
         # The lock that it may only read keeps a second game out all the same.
         del self.environment["DISPLAY"]
         self.assert_refused([], 1, "already running")
+        self.environment["DISPLAY"] = self.display.name
         game.process.terminate()
         self.assertEqual(game.status(), 0)
-
         # The launcher names the files, though not the lock, and says what to do; the store says what it does.
         self.assertRegex(game.output(), rf"\Aquillo: [^/]*settings\.db[^/]* in {self.data} {owner}, .* progress; .*\n"
                                         r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
         self.assertNotIn("lock", game.output())
-        self.assertEqual(game.log().count(warning), 1)
-        self.assertEqual(self.setting("Coins"), coins)
-        self.assertEqual(sorted(path.name for path in self.data.glob("settings.db*")), ["settings.db"])
+        self.assertEqual(self.files(), files)
+
+        # A folder that root made is played from in the same way. Without a lock in it, the folder itself is locked.
+        (self.data / "lock").unlink()
+        del files[self.data / "lock"]
+        if self.runner:
+            os.chown(self.data, 0, 0)
+        else:
+            os.chmod(self.data, 0o555)
+            self.addCleanup(os.chmod, self.data, 0o755)
+        game = self.start()
+        game.expect("postAnalyticsScreen Home")
+        del self.environment["DISPLAY"]
+        self.assert_refused([], 1, "already running")
+        game.process.terminate()
+        self.assertEqual(game.status(), 0)
+        self.assertRegex(game.output(), rf"\Aquillo: {self.data} {folder_owner}, so the game plays from its files but "
+                                        r"cannot save your progress; .*\n"
+                                        r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
+        self.assertEqual(self.files(), files)
 
     def test_an_installed_copy_runs_from_any_path_with_its_options(self):
         # The environment names no locale, under which Java by itself could not spell these paths.

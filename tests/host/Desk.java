@@ -21,6 +21,8 @@ final class Desk implements AutoCloseable {
     final Path folder = Files.createTempDirectory("quillo-host-");
     final Path log = folder.resolve("log");
     final FakeScreen screen;
+    /** Whether the game can save, and so lets the host write. */
+    boolean saving = true;
     /** Runs inside each answer, as the game's listeners do. */
     Runnable onAnswer = () -> {};
     private final List<String> answers = new ArrayList<>();
@@ -36,7 +38,7 @@ final class Desk implements AutoCloseable {
 
     /** Starts the host anew on the same folder. */
     void start(boolean online) {
-        host = new Host(new File(folder.toFile(), "host"), online, screen, this::hear, this::text,
+        host = new Host(new File(folder.toFile(), "host"), online, screen, this::hear, this::text, () -> saving,
                         new HostLog(log.toString()));
         HostActivity.serve(host);
     }

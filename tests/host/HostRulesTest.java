@@ -8,7 +8,11 @@ import java.lang.reflect.Method;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
 
 /** Runs each method whose name begins with "test" on a fresh desk. */
 final class HostRulesTest {
@@ -165,6 +169,33 @@ final class HostRulesTest {
         expect(isPlayServiceLoggedIn(), false);
         showCloudData();
         expect(desk.frames(2), List.of("inDataSyncFailed"));
+    }
+
+    void testWhileTheGameCannotSaveTheHostWritesNothing() throws IOException {
+        playServicesLogIn();
+        saveDataToCloud("old");
+        Path host = desk.folder.resolve("host");
+        Map<Path, String> before = new HashMap<>();
+        for (String name : List.of("records", "cloud")) {
+            before.put(host.resolve(name), Files.readString(host.resolve(name)));
+        }
+        desk.saving = false;
+        desk.start(true);
+        playServicesLogOut();
+        submitLevel(9);
+        submitScore(1, 30);
+        unlockAchievement(3);
+        saveDataToCloud("new");
+        desk.frames(2);
+        try (Stream<Path> files = Files.list(host)) {
+            expect(files.collect(Collectors.toSet()), before.keySet());
+        }
+        for (Map.Entry<Path, String> file : before.entrySet()) {
+            expect(Files.readString(file.getKey()), file.getValue());
+        }
+        showCloudData();
+        expect(desk.frames(2), List.of("inDataSyncSuccessed"));
+        expect(getDataFromCloud(), "old");
     }
 
     void testAFailedSaveKeepsTheOldOne() throws IOException {

@@ -1,9 +1,12 @@
+#include "core/host/ShareScreen.h"
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 #include "progress/AchievementManager.h"
 #include "progress/StatsManager.h"
 #include "storage/DiskFaults.h"
 #include "support/GameTest.h"
+#include "support/Playing.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -142,6 +145,61 @@ TEST_P(SavesTest, AFaultInTheFirstLaunchStillLeavesANewPlayer)
             EXPECT_EQ(me_Language, "ENGLISH");
             EXPECT_EQ(store().getInt(Languages.back().levelKey()), 1);
         });
+}
+
+/// Every file under the folder, by its path, with its size and a hash of what it holds.
+std::map<std::string, std::string> filesUnder(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string content = readFile(entry.path()).value_or("unreadable");
+        files[entry.path()] = std::to_string(content.size()) + " " + std::to_string(std::hash<std::string>()(content));
+    }
+    return files;
+}
+
+class CannotSaveTest : public GameTest {
+protected:
+    ~CannotSaveTest() override { disk::protectExistingFiles(false); }
+};
+
+TEST_F(CannotSaveTest, AGameThatCannotSaveLeavesEveryFileAsItWas)
+{
+    // As after a first run under sudo: the player may read every file but write none.
+    launchAsRegular();
+    const std::string notice = translate("ProgressNotSaved");
+    EXPECT_FALSE(shows(notice));
+    platform->rendersImages = true;
+    ASSERT_TRUE(director().captureScreenNow(ScreenshotFile));
+    enterBackground();
+    kill();
+    const auto before = filesUnder(dataFolder);
+    for (const char* name : {"settings.db", Statistics, Achievements, ScreenshotFile})
+        ASSERT_TRUE(before.contains(dataFolder + "/" + name)) << name;
+    disk::protectExistingFiles(true);
+
+    launch();
+    platform->rendersImages = true;
+    ASSERT_FALSE(store().canSave());
+    // The notice waits for the player, and the touch that closes it presses nothing under it.
+    wait(65);
+    EXPECT_TRUE(shows(notice));
+    press(translate("Play"));
+    wait(1);
+    EXPECT_FALSE(shows(notice));
+    ASSERT_TRUE(findButton(translate("Play"))) << "the menu is still there";
+    press(translate("Play"));
+    for (int puzzle = 0; puzzle < 2; ++puzzle) {
+        ASSERT_TRUE(solveByTaps(*this));
+        wait(5);
+    }
+    EXPECT_GT(me_iCoinCount, StartingCoins) << "the game is played all the same";
+    EXPECT_FALSE(director().captureScreenNow(ScreenshotFile));
+    enterBackground();
+    enterForeground();
+    kill();
+
+    EXPECT_EQ(filesUnder(dataFolder), before);
 }
 
 std::string nameOf(const testing::TestParamInfo<Fault>& fault)

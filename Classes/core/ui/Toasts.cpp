@@ -7,13 +7,15 @@ namespace quillo {
 
 namespace {
 constexpr int TauntCount = 6;
+constexpr float CloseSeconds = 0.2;
+constexpr int Opaque = 255;
 } // namespace
 
 Toasts::Toasts(std::string_view message) : m_message(message)
 {
     addPanel(image::PopUpBar, {0.9, 1});
     m_panel->setColor({101, 101, 101});
-    m_label = m_panel->addChild(systemLabel(translate(OpponentString()), {.size = 25, .fit = {520, 64}}),
+    m_label = m_panel->addChild(systemLabel(translate(OpponentString()), {.size = 25, .wrap = 520, .fit = {520, 64}}),
                                 {.at = centreOf(*m_panel), .z = 1});
 }
 
@@ -45,8 +47,8 @@ std::string_view Toasts::OpponentString() const
 {
     if (m_message == "PlayerReconnected")
         return "PLAYER RECONNECTED";
-    for (const char* tag :
-         {"OpponentDisconnected", "WaitingOpponent", "OpponentReconnected", "CheckingInternet", "Reconnecting"}) {
+    for (const char* tag : {"OpponentDisconnected", "WaitingOpponent", "OpponentReconnected", "CheckingInternet",
+                            "Reconnecting", "ProgressNotSaved"}) {
         if (m_message == tag)
             return tag;
     }
@@ -76,6 +78,21 @@ void Toasts::AnimateToasts()
 void Toasts::ExitAnimation()
 {
     m_panel->runAction(act::fadeOut(3));
+}
+
+void Toasts::closeOnTouch()
+{
+    setTouchEnabled(true);
+}
+
+bool Toasts::onTouchBegan(const Touch& /*touch*/)
+{
+    if (m_panel->getOpacity() < Opaque)
+        return true;
+    setTouchEnabled(false);
+    m_panel->runAction(act::fadeOut(CloseSeconds));
+    runAction(act::sequence({act::delay(CloseSeconds), act::removeSelf()}));
+    return true;
 }
 
 void Toasts::addPanel(std::string_view image, Scale scale)

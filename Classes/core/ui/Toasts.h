@@ -24,6 +24,11 @@ public:
     void AnimateToasts();
     void ExitAnimation();
 
+    /// Keeps the toast up, taking every touch, until a touch after its fade-in closes it: for a notice that the player
+    /// is to read before playing on.
+    void closeOnTouch();
+    bool onTouchBegan(const Touch& touch) override;
+
 private:
     void addPanel(std::string_view image, Scale scale);
 

@@ -7,6 +7,7 @@
 #include "engine/platform/jni/Jni.h"
 #include "engine/platform/sdl/FailureBox.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 
 using namespace engine;
@@ -62,6 +63,11 @@ ENGINE_NATIVE(jboolean, start)(JNIEnv* env, jclass, jstring assets, jstring data
 ENGINE_NATIVE(jboolean, runFrame)(JNIEnv*, jclass)
 {
     return running->runFrame();
+}
+
+ENGINE_NATIVE(jboolean, canSave)(JNIEnv*, jclass)
+{
+    return running && files().mayWrite();
 }
 
 ENGINE_NATIVE(void, stop)(JNIEnv*, jclass)

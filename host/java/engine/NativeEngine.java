@@ -19,6 +19,9 @@ public final class NativeEngine {
     /** Runs one frame and sleeps until the next is due. False once the game has ended. */
     public static native boolean runFrame();
 
+    /** Whether the player's files may be written: not before a start, nor while the game cannot save its progress. */
+    public static native boolean canSave();
+
     /** Syncs the store and closes the window. Follows every start, also a failed one. */
     public static native void stop();
 

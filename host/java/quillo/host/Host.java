@@ -33,7 +33,7 @@ final class Host {
     final Shares shares;
     boolean exitRequested;
 
-    Host(File folder, boolean online, Screen screen, Game game, Texts texts, HostLog log) {
+    Host(File folder, boolean online, Screen screen, Game game, Texts texts, Saving saving, HostLog log) {
         this.screen = screen;
         this.texts = texts;
         this.log = log;
@@ -41,11 +41,11 @@ final class Host {
         answers = new Answers(game, log);
         sheets = new Sheets(screen);
 
-        Records records = new Records(new HostFile(new File(folder, "records")));
+        Records records = new Records(new HostFile(new File(folder, "records"), saving));
         profile = new Profile(records, connection, answers);
         leaderboards = new Leaderboards(records, texts);
         achievements = new Achievements(records, texts);
-        cloud = new CloudSave(new HostFile(new File(folder, "cloud")), connection, answers);
+        cloud = new CloudSave(new HostFile(new File(folder, "cloud"), saving), connection, answers);
         store = new TestStore(connection, sheets, answers, texts);
         shares = new Shares(screen, connection, answers, texts);
     }

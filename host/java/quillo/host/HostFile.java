@@ -10,12 +10,17 @@ import java.nio.file.Files;
 import java.nio.file.StandardCopyOption;
 import java.util.zip.CRC32;
 
-/** A text that is replaced whole or not at all. The file's first line is a checksum of the rest. */
+/**
+ * A text that is replaced whole or not at all. The file's first line is a checksum of the rest. While saving is not
+ * allowed, the file is left as it is.
+ */
 final class HostFile {
     private final File file;
+    private final Saving saving;
 
-    HostFile(File file) {
+    HostFile(File file, Saving saving) {
         this.file = file;
+        this.saving = saving;
     }
 
     /** Empty if the file is missing or damaged. */
@@ -31,6 +36,9 @@ final class HostFile {
 
     /** On any failure the old file stays and the failure is reported. */
     void write(String text) {
+        if (!saving.allowed()) {
+            return;
+        }
         File temporary = new File(file.getPath() + ".tmp");
         file.getParentFile().mkdirs();
         try {

@@ -30,7 +30,7 @@ public final class Main {
         String data = System.getProperty("quillo.data");
         NativeGame game = new NativeGame();
         Host host = new Host(new File(data, "host"), !Boolean.getBoolean("quillo.offline"), new WindowScreen(), game,
-                             game, new HostLog(System.getProperty("quillo.log")));
+                             game, game, new HostLog(System.getProperty("quillo.log")));
         HostActivity.serve(host);
 
         NativeEngine.setVerbose(Boolean.getBoolean("quillo.verbose"));

@@ -1,10 +1,17 @@
 package quillo.host;
 
+import engine.NativeEngine;
+
 /** The game in the loaded library. */
-final class NativeGame implements Game, Texts {
+final class NativeGame implements Game, Texts, Saving {
     @Override
     public String get(String tag) {
         return HostActivity.getNotificationText(tag);
+    }
+
+    @Override
+    public boolean allowed() {
+        return NativeEngine.canSave();
     }
 
     @Override
