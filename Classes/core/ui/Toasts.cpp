@@ -3,6 +3,8 @@
 #include "core/ui/Banners.h"
 #include "core/ui/Kit.h"
 
+#include <algorithm>
+
 namespace quillo {
 
 namespace {
@@ -13,10 +15,21 @@ constexpr int Opaque = 255;
 
 Toasts::Toasts(std::string_view message) : m_message(message)
 {
+    constexpr float TextWidth = 520;
+    constexpr float Margin = 12;
+    constexpr int MostLines = 3;
+
     addPanel(image::PopUpBar, {0.9, 1});
     m_panel->setColor({101, 101, 101});
-    m_label = m_panel->addChild(systemLabel(translate(OpponentString()), {.size = 25, .wrap = 520, .fit = {520, 64}}),
-                                {.at = centreOf(*m_panel), .z = 1});
+    // A message of more than one line makes the banner as much taller, and stands upright in it.
+    const float room = m_panel->getContentSize().height - 2 * Margin;
+    m_label = m_panel->addChild(
+        systemLabel(translate(OpponentString()), {.size = 25, .wrap = TextWidth, .fit = {TextWidth, MostLines * room}}),
+        {.at = centreOf(*m_panel), .z = 1});
+    const float taller =
+        std::max(1.0F, (m_label->getContentSize().height + 2 * Margin) / m_panel->getContentSize().height);
+    m_panel->setScaleY(m_panel->getScale().y * taller);
+    m_label->setScaleY(1 / taller);
 }
 
 Toasts::Toasts()
