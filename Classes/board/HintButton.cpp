@@ -31,8 +31,8 @@ Node* addPriceTag(CMenuItemImage& button, std::string_view caption, int price)
 }
 
 HintButton::HintButton(Handler onPressed, const HintButtonStyle& style)
-    : CMenuItemImage(make<Sprite>(style.normal), make<Sprite>(style.selected), nullptr, std::move(onPressed),
-                     DefaultPressOffset),
+    : CMenuItemImage(make<ButtonPlate>(style.size, style.tone, false), make<ButtonPlate>(style.size, style.tone, true),
+                     nullptr, std::move(onPressed), DefaultPressOffset),
       m_price(style.price)
 {
     m_pIcon =

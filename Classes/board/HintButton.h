@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/Wallet.h"
-#include "core/ui/CMenuItemImage.h"
+#include "core/ui/Buttons.h"
 
 namespace quillo {
 
 struct HintButtonStyle {
-    const char* normal = "skipButton_normal.png";
-    const char* selected = "skipButton_onPress.png";
+    Size size = buttonSize::Plate;
+    ButtonTone tone = tone::Amber;
     int price = HintPrice;
 };
 

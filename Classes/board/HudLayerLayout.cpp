@@ -42,10 +42,8 @@ void HudLayer::buildHintAndSkip()
     m_pHintButton = m_pMenu->addChild(make<HintButton>(method(this, &HudLayer::OnHintButtonPressed)),
                                       {.at = fromTop(230.8, ButtonRowY), .scale = upright()});
 
-    const HintButtonStyle plate;
-    m_pSkipButton = m_pMenu->addChild(
-        CMenuItemImage::create(plate.normal, plate.selected, method(this, &HudLayer::OnSkipLevelButtonPressed)),
-        {.at = fromTop(420.2, ButtonRowY), .scale = upright()});
+    m_pSkipButton = m_pMenu->addChild(makeButton(buttonSize::Plate, method(this, &HudLayer::OnSkipLevelButtonPressed)),
+                                      {.at = fromTop(420.2, ButtonRowY), .scale = upright()});
     m_pSkipButton->addCustomChild(make<Sprite>(image::SkipIcon),
                                   {.at = {38, 13}, .anchor = edge::Bottom, .scale = 0.8, .z = 2});
     addPriceTag(*m_pSkipButton, translate("Skip"), SkipPrice);
@@ -53,9 +51,9 @@ void HudLayer::buildHintAndSkip()
 
 void HudLayer::buildHiddenButtons()
 {
-    auto* freeCoins = m_pMenu->addChild(CMenuItemImage::create("GreenButton_N.png", "GreenButton_P.png",
-                                                               method(this, &HudLayer::OnFreeCoinButtonPressed)),
-                                        {.at = fromTop(DesignCentre.x, 968), .scale = upright(0.9), .visible = false});
+    auto* freeCoins = m_pMenu->addChild(
+        makeButton(buttonSize::FreeCoins, method(this, &HudLayer::OnFreeCoinButtonPressed), tone::Green),
+        {.at = fromTop(DesignCentre.x, 968), .scale = upright(0.9), .visible = false});
     const Size size = freeCoins->getContentSize();
     freeCoins->addCustomChild(systemLabel(translate("FreeQuillo"), {.size = 30, .wrap = 190, .fit = {190, 74}}),
                               {.at = size.centre() + Vec2{0, 5}, .tint = palette::DarkGreen, .z = 2});

@@ -11,11 +11,6 @@ constexpr int FreeCoinsTag = 2;
 constexpr float HeaderY = 928;
 constexpr float TipsY = 239;
 
-FlatButtonStyle shopButton(Color face)
-{
-    return {.face = face, .pressedHeight = 0.4, .pressOffset = -10};
-}
-
 } // namespace
 
 BuyCoinsPopUp::BuyCoinsPopUp(Callback onResult) : CoinStorePopUp(std::move(onResult), "BuyQuillo")
@@ -43,8 +38,7 @@ void BuyCoinsPopUp::buildFrame()
 void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
 {
     const auto buy = [this, &pack](MenuItem&) { OnBuyButtonPressed(pack); };
-    CMenuItemImage* button =
-        addButton(getButtonMade(buy, shopButton(palette::Amber)), {.at = {ButtonColumn, rowOf(pack)}});
+    CMenuItemImage* button = addButton(getButtonMade(buy), {.at = {ButtonColumn, rowOf(pack)}});
     Node* face = stretchWithFace(*button, {3, 1.175});
     face->addChild(trueTypeLabel(priceOf(pack), {.size = 35, .fit = {166, 0}}));
     if (!pack.bestOffer)
@@ -57,9 +51,8 @@ void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
 
 void BuyCoinsPopUp::addFreeCoinsButton()
 {
-    CMenuItemImage* button =
-        addButton(getButtonMade(reporter(FreeCoinsTag, result::FreeQuillo), shopButton(OfferGreen)),
-                  {.at = {DesignCentre.x, 122.5}, .tag = FreeCoinsTag});
+    CMenuItemImage* button = addButton(getButtonMade(reporter(FreeCoinsTag, result::FreeQuillo), {.face = tone::Green}),
+                                       {.at = {DesignCentre.x, 122.5}, .tag = FreeCoinsTag});
     Node* face = stretchWithFace(*button, {5.837, 1.312});
     face->addChild(make<Sprite>(image::FreeCoinsIcon), {.at = {-136, -4}, .scale = 0.9});
     face->addChild(systemLabel(translate("FreeQuillo"), {.size = 40, .fit = {260, 76}, .shadow = NoShadow}),

@@ -7,9 +7,6 @@ namespace quillo {
 
 enum class ShareType;
 
-/// The green of a button that gives something away.
-inline constexpr Color OfferGreen{34, 238, 11};
-
 /// A pop-up that pays rewards, mostly in return for something that the host does. It has at most one request out at a
 /// time, and takes a video's or a share's answer only for that request: one that a closed pop-up left behind pays
 /// nothing here.

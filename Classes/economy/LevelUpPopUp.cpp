@@ -28,12 +28,6 @@ Vec2 acrossTheEdge(const Node& riser)
     return {riser.getPosition().x, -riser.getPosition().y};
 }
 
-Ref<CMenuItemImage> getButtonMadeForSmall(MenuItem::Handler onPressed)
-{
-    return getButtonMade(std::move(onPressed),
-                         {.rim = 1.1, .pressedHeight = 0.38, .pressOffset = -10, .shade = {60, 24, 48}});
-}
-
 } // namespace
 
 LevelUpPopUp::LevelUpPopUp(Callback onResult) : CoinPopUp(std::move(onResult), {0, 0})
@@ -67,7 +61,7 @@ void LevelUpPopUp::buildRewardRow()
     addRiser(*m_pRewardLabel);
     addRiser(*addChild(make<Sprite>(image::Coin), {.at = {444, RewardY}, .scale = upright(), .z = 1}));
 
-    auto earn = getButtonMadeForSmall(method(this, &LevelUpPopUp::OnEarnCoinButtonPressed));
+    auto earn = getButtonMade(method(this, &LevelUpPopUp::OnEarnCoinButtonPressed));
     m_pEarnButton = earn.get();
     Node* face = addRisingButton(std::move(earn), {550.5, RewardY}, SmallStretch);
     face->addChild(trueTypeLabel("X3", {.size = 27}), {.at = {-17, 19}});
@@ -77,15 +71,13 @@ void LevelUpPopUp::buildRewardRow()
 
 void LevelUpPopUp::buildButtons()
 {
-    addRisingButton(getButtonMadeForSmall(method(this, &LevelUpPopUp::OnShareButtonPressed)), {75, ButtonsY},
-                    SmallStretch)
+    addRisingButton(getButtonMade(method(this, &LevelUpPopUp::OnShareButtonPressed)), {75, ButtonsY}, SmallStretch)
         ->addChild(make<Sprite>(image::ShareIcon), {.at = {6, -5}, .scale = 1.1});
-    addRisingButton(getButtonMadeForSmall(method(this, &LevelUpPopUp::OnLeaderboardButtonPressed)), {693, ButtonsY},
+    addRisingButton(getButtonMade(method(this, &LevelUpPopUp::OnLeaderboardButtonPressed)), {693, ButtonsY},
                     SmallStretch)
         ->addChild(make<Sprite>(image::LeaderboardIcon), {.at = {0, -6}, .scale = 1.05});
 
-    auto next = getButtonMade(method(this, &LevelUpPopUp::UnLoadLevelUpElement),
-                              {.rim = {1.02, 1.1}, .pressedHeight = 0.35, .pressOffset = -10});
+    auto next = getButtonMade(method(this, &LevelUpPopUp::UnLoadLevelUpElement));
     Node* face = addRisingButton(std::move(next), {DesignCentre.x, ButtonsY}, {7.296, 1.665});
     face->addChild(systemLabel(translate("Next"), {.size = 60, .fit = {320, 98}}), {.at = {-36, 0}});
     face->addChild(make<Sprite>(image::PlayIcon), {.at = {172, -2}});

@@ -13,11 +13,6 @@ constexpr Scale OfferStretch{4.159, 1.059};
 constexpr Vec2 OfferPlace{384, 270};
 constexpr Size OfferCaptionRoom{248, 62};
 
-FlatButtonStyle rollButton(Color face, Color pressedFace)
-{
-    return {.face = face, .pressedFace = pressedFace, .pressedHeight = 0.4, .pressOffset = -6};
-}
-
 Action titlePulse()
 {
     constexpr float Time = 0.35;
@@ -47,9 +42,9 @@ void MiniRollPopUp::buildFrame()
 
 void MiniRollPopUp::buildStartButton()
 {
-    m_pStartButton = addButton(
-        getButtonMade(method(this, &MiniRollPopUp::OnStartButtonPressed), rollButton(OfferGreen, {251, 36, 48})),
-        {.at = {DesignCentre.x, 288}});
+    m_pStartButton = addButton(getButtonMade(method(this, &MiniRollPopUp::OnStartButtonPressed),
+                                             {.face = tone::Green, .pressedFace = tone::Red}),
+                               {.at = {DesignCentre.x, 288}});
     m_pStartLabel =
         stretchWithFace(*m_pStartButton, StartButtonStretch)->addChild(systemLabel("", {.size = 36, .fit = {290, 72}}));
 }
@@ -68,16 +63,14 @@ void MiniRollPopUp::buildRefillOffers()
     m_pTimerPanel->addChild(makePanel(palette::Amber, OfferStretch));
     m_pTimerLabel = m_pTimerPanel->addChild(systemLabel("", {.size = 25, .fit = OfferCaptionRoom}));
 
-    m_pFreeRollButton = addButton(
-        getButtonMade(method(this, &MiniRollPopUp::OnFreeRollButtonPressed), rollButton(OfferGreen, OfferGreen)),
-        {.at = OfferPlace});
+    m_pFreeRollButton =
+        addButton(getButtonMade(method(this, &MiniRollPopUp::OnFreeRollButtonPressed), {.face = tone::Green}),
+                  {.at = OfferPlace});
     stretchWithFace(*m_pFreeRollButton, OfferStretch)
         ->addChild(systemLabel(translate("FreeRoll"), {.size = 30, .fit = OfferCaptionRoom, .shadow = NoShadow}),
                    {.tint = palette::DarkGreen});
 
-    m_pBuyButton = addButton(
-        getButtonMade(method(this, &MiniRollPopUp::OnBuyButtonPressed), rollButton(palette::Amber, palette::Amber)),
-        {.at = OfferPlace});
+    m_pBuyButton = addButton(getButtonMade(method(this, &MiniRollPopUp::OnBuyButtonPressed), {}), {.at = OfferPlace});
     const std::string offer = translate("BuyRoll") + '\n' + host().getCurrencyType() + ' ' + host().getInAppForID(1);
     stretchWithFace(*m_pBuyButton, OfferStretch)->addChild(systemLabel(offer, {.size = 23, .fit = OfferCaptionRoom}));
 }

@@ -68,9 +68,7 @@ void NotEnoughCoinsPopUp::buildFreeOffers()
 
 CMenuItemImage* NotEnoughCoinsPopUp::addRowButton(Row row, MenuItem::Handler onPressed)
 {
-    return addButton(
-        CMenuItemImage::create("skipButton_normal_1.png", "skipButton_onPress_1.png", std::move(onPressed)),
-        {.at = buttonOf(row)});
+    return addButton(makeButton(buttonSize::Offer, std::move(onPressed)), {.at = buttonOf(row)});
 }
 
 CMenuItemImage* NotEnoughCoinsPopUp::addFreeOffer(Row row, int coins, std::string_view icon,

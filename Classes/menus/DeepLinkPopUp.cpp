@@ -27,7 +27,7 @@ DeepLinkPopUp::DeepLinkPopUp(Callback onResult) : PopUp(std::move(onResult))
     addCloseButton(UsualHeaderY, result::DeepLinkClose);
     const CaptionedButton tryNow =
         makeFlatButton(BigFlatButton, {.text = translate("Trynow"), .size = 48, .color = palette::DarkGreen},
-                       reporter(TryNowTag, result::DeepLink), {.face = palette::ButtonGreen});
+                       reporter(TryNowTag, result::DeepLink), {.face = tone::Green});
     addButton(tryNow.item, {.at = {DesignCentre.x, 223}, .tag = TryNowTag});
 }
 

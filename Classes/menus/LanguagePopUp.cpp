@@ -43,8 +43,7 @@ void LanguagePopUp::buildLanguageButtons()
 {
     for (std::size_t i = 0; i < Languages.size(); ++i) {
         const CaptionedButton button = makeFlatButton({3.75, 1.35}, {.text = LanguageButtonTable[i], .size = 40},
-                                                      method(this, &LanguagePopUp::OnLanguageButtonPressed),
-                                                      {.rim = {1.02, 1.1}, .pressedHeight = 0.4});
+                                                      method(this, &LanguagePopUp::OnLanguageButtonPressed), {});
         addButton(button.item, {.at = placeOfButton(i), .tag = i + 1});
     }
 }

@@ -44,14 +44,13 @@ CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::
 
 Ref<CMenuItemImage> makeYesButton(MenuItem::Handler onPressed)
 {
-    return makeFlatButton(BigFlatButton, {.text = translate("Yes")}, std::move(onPressed), {.face = palette::ButtonRed})
-        .item;
+    return makeFlatButton(BigFlatButton, {.text = translate("Yes")}, std::move(onPressed), {.face = tone::Red}).item;
 }
 
 Ref<CMenuItemImage> makeNoButton(MenuItem::Handler onPressed)
 {
     return makeFlatButton(BigFlatButton, {.text = translate("No"), .color = palette::DarkGreen}, std::move(onPressed),
-                          {.face = palette::ButtonGreen})
+                          {.face = tone::Green})
         .item;
 }
 

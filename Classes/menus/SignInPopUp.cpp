@@ -24,9 +24,9 @@ void SignInPopUp::buildButtons()
     addCloseButton(UsualHeaderY);
 
     const std::string caption = translate(host().isPlayServicesLoggedIn() ? "SignOut" : "SignIn");
-    const CaptionedButton signIn = makeFlatButton(
-        BigFlatButton, {.text = caption, .size = 42, .icon = image::GameServiceIcon},
-        method(this, &SignInPopUp::OnPlayServiceButtonPressed), {.face = palette::ButtonRed, .pressedHeight = 0.35});
+    const CaptionedButton signIn =
+        makeFlatButton(BigFlatButton, {.text = caption, .size = 42, .icon = image::GameServiceIcon},
+                       method(this, &SignInPopUp::OnPlayServiceButtonPressed), {.face = tone::Red});
     addButton(signIn.item, {.at = {DesignCentre.x, 303}});
     m_pSignInLabel = signIn.label;
 

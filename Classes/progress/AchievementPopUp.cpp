@@ -44,8 +44,7 @@ void AchievementPopUp::buildTexts()
 
 void AchievementPopUp::buildShareButton()
 {
-    auto* button = addButton(getButtonMade([](MenuItem&) { OnShareButtonPressed(); }, {.pressOffset = -10}),
-                             {.at = {384, 216}, .tag = 2});
+    auto* button = addButton(getButtonMade([](MenuItem&) { OnShareButtonPressed(); }), {.at = {384, 216}, .tag = 2});
     Node* face = stretchWithFace(*button, {6.272, 1.3125});
     face->addChild(make<Sprite>("ShareIcon.png"), {.at = {-144, 0}, .scale = 0.85});
     face->addChild(systemLabel(translate("Share"), {.size = 40, .fit = {220, 76}}));

@@ -37,8 +37,7 @@ void BetSelectionPopup::loadBetSelectionPopUp()
 
 void BetSelectionPopup::addBuyButton(Vec2 point, int row, int fee)
 {
-    auto button = getButtonMade([this, row, fee](MenuItem&) { OnBuyButtonPressed(row, fee); },
-                                {.rim = {1.02, 1.1}, .pressedHeight = 0.35, .pressOffset = -10});
+    auto button = getButtonMade([this, row, fee](MenuItem&) { OnBuyButtonPressed(row, fee); });
     Node* caption = stretchWithFace(*button, {3, 1.175});
     caption->addChild(systemLabel(translate("Entry"), {.size = 24, .fit = {170, 36}}), {.at = {0, 18}});
 

@@ -1,6 +1,8 @@
+#include "core/ui/ButtonFace.h"
 #include "core/ui/CScale.h"
 #include "core/ui/CoinFlyUp.h"
 #include "core/ui/Toasts.h"
+#include "engine/render/Canvas.h"
 #include "support/GameTest.h"
 
 namespace quillo {
@@ -33,14 +35,63 @@ TEST_F(UiKitTest, AnAxisScaleStartsFromTheScaleItFindsAndLeavesTheOtherAxis)
 
 TEST_F(UiKitTest, ACaptionSinksOnlyWhileAButtonWithAPressedFaceIsHeld)
 {
-    for (const auto& [pressedFace, sunk] : {std::pair("Squ_button_onPress.png", -10), std::pair("", 0)}) {
-        const auto button = CMenuItemImage::create("Squ_button_normal.png", pressedFace);
+    for (const auto& [pressedFace, sunk] : {std::pair("tont2.png", -10), std::pair("", 0)}) {
+        const auto button = CMenuItemImage::create("tont.png", pressedFace);
         const Node* caption = button->addCustomChild(make<Node>(), {.at = {50, 50}});
         button->selected();
         EXPECT_EQ(caption->getPosition(), Vec2(50, 50 + sunk));
         button->unselected();
         EXPECT_EQ(caption->getPosition(), Vec2(50, 50));
     }
+}
+
+TEST_F(UiKitTest, AStretchedButtonKeepsRoundCornersAndItsFaceAndCaptionSinkAlike)
+{
+    for (const Scale stretch : {Scale{3, 1.175}, Scale{7.296, 1.665}, Scale{1.421, 1.421}}) {
+        SCOPED_TRACE(stretch.y);
+        CMenuItemImage* button = m_scene->addChild(getButtonMade(nullptr), {.at = DesignCentre});
+        const Node* caption = stretchWithFace(*button, stretch);
+        const auto plate = [this, button](bool pressed) {
+            return find<ButtonPlate>(pressed ? button->getSelectedImage() : button->getNormalImage());
+        };
+        const Transform toWorld = plate(false)->getTransformToWorld();
+        EXPECT_FLOAT_EQ(toWorld.a, 1);
+        EXPECT_FLOAT_EQ(toWorld.d, 1);
+
+        // The face covers the button, and the lip hangs below it.
+        const Rect box = button->getBoundingBox();
+        const Rect drawn = toWorld.apply(Rect{{}, plate(false)->getContentSize()});
+        EXPECT_NEAR(drawn.size.width, box.size.width, 0.01);
+        EXPECT_NEAR(drawn.top(), box.top(), 0.01);
+        EXPECT_NEAR(drawn.bottom(), box.bottom() - ButtonPlate::Lip, 0.01);
+        EXPECT_EQ(plate(true)->getContentSize(), plate(false)->getContentSize());
+
+        const float resting = caption->getTransformToWorld().apply(Vec2{}).y;
+        button->selected();
+        EXPECT_NEAR(caption->getTransformToWorld().apply(Vec2{}).y, resting - ButtonPlate::Lip, 0.01);
+        button->unselected();
+        button->removeFromParent();
+    }
+}
+
+TEST_F(UiKitTest, ADimmedButtonIsLaidOverWholeSoThatItsLipDoesNotShowThroughItsFace)
+{
+    CMenuItemImage* button = m_scene->addChild(makeSquareButton(nullptr), {.at = DesignCentre});
+    const auto layers = [this] {
+        Canvas canvas;
+        m_scene->visit(canvas, {});
+        int begun = 0;
+        for (const Canvas::Command& command : canvas.commands()) {
+            begun += command.kind == Canvas::Command::Kind::BeginLayer ? 1 : 0;
+            if (command.kind == Canvas::Command::Kind::Fill) {
+                EXPECT_EQ(command.fill.color.a, 255);
+            }
+        }
+        return begun;
+    };
+    EXPECT_EQ(layers(), 0);
+    disableAndDim(*button);
+    EXPECT_EQ(layers(), 1);
 }
 
 TEST_F(UiKitTest, AGainRisesAndALossSinksAndBothClearUp)

@@ -1,7 +1,6 @@
 #include "core/ui/Buttons.h"
 
 #include "core/ui/CScale.h"
-#include "core/ui/Images.h"
 #include "core/ui/Layout.h"
 #include "core/ui/Panels.h"
 
@@ -10,16 +9,14 @@ namespace quillo {
 namespace {
 
 constexpr int PulseAction = 1;
-constexpr float Middle = SquareSide / 2;
 
-/// An invisible square, which gives the button its size, with the rim and the face centred at `height`.
-Ref<Sprite> makeButtonImage(const FlatButtonStyle& style, Ref<Sprite> face, float height)
+/// A node of the plain square's size, which gives the button its size, with the plate hanging its lip below it.
+Ref<Node> makeSquareImage(const ButtonTone& tone, bool pressed)
 {
-    auto base = make<Sprite>(image::Square);
-    base->setOpacity(0);
-    if (style.rim)
-        base->addChild(makePanel(palette::AmberRim, *style.rim), {.at = {Middle, height}});
-    base->addChild(std::move(face), {.at = {Middle, height}});
+    auto base = make<Node>();
+    base->setContentSize({SquareSide, SquareSide});
+    base->addChild(make<ButtonPlate>(Size{SquareSide, SquareSide + ButtonPlate::Lip}, tone, pressed),
+                   {.at = {SquareSide / 2, SquareSide}, .anchor = edge::Top});
     return base;
 }
 
@@ -27,13 +24,15 @@ Ref<Sprite> makeButtonImage(const FlatButtonStyle& style, Ref<Sprite> face, floa
 
 Ref<CMenuItemImage> getButtonMade(MenuItem::Handler onPressed, const FlatButtonStyle& style)
 {
-    auto face = makePanel(style.face);
-    face->addChild(make<Sprite>(image::Shade), {.at = {Middle, 0}, .anchor = edge::Top, .tint = style.shade, .z = 1});
-    auto pressedFace = makePanel(style.pressedFace.value_or(style.face));
+    return make<CMenuItemImage>(makeSquareImage(style.face, false),
+                                makeSquareImage(style.pressedFace.value_or(style.face), true), nullptr,
+                                std::move(onPressed), Vec2{0, -ButtonPlate::Lip});
+}
 
-    return make<CMenuItemImage>(makeButtonImage(style, face, Middle),
-                                makeButtonImage(style, pressedFace, style.pressedHeight * SquareSide), nullptr,
-                                std::move(onPressed), Vec2{0, style.pressOffset});
+Ref<CMenuItemImage> makeButton(Size size, MenuItem::Handler onPressed, const ButtonTone& tone, Vec2 pressOffset)
+{
+    return make<CMenuItemImage>(make<ButtonPlate>(size, tone, false), make<ButtonPlate>(size, tone, true), nullptr,
+                                std::move(onPressed), pressOffset);
 }
 
 Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPressed)
@@ -43,22 +42,22 @@ Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPr
 
 Ref<CMenuItemImage> makeSquareButton(MenuItem::Handler onPressed)
 {
-    return CMenuItemImage::create("Squ_button_normal.png", "Squ_button_onPress.png", std::move(onPressed));
+    return makeButton(buttonSize::Square, std::move(onPressed));
 }
 
 Ref<CMenuItemImage> makeToolButton(std::string_view icon, MenuItem::Handler onPressed)
 {
-    return withIcon(CMenuItemImage::create("SquareButton_N.png", "SquareButton_P.png", std::move(onPressed)), icon);
+    return withIcon(makeSquareButton(std::move(onPressed)), icon);
 }
 
 Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed)
 {
-    return CMenuItemImage::create("mainmenu_button.png", "mainmenu_button_P.png", std::move(onPressed));
+    return makeButton(buttonSize::Wide, std::move(onPressed));
 }
 
 Vec2 faceOf(const Node& button)
 {
-    return centreOf(button) + Vec2{0, 5};
+    return centreOf(button) + Vec2{0, ButtonPlate::Lip / 2};
 }
 
 Ref<CMenuItemImage> withIcon(Ref<CMenuItemImage> button, std::string_view icon)

@@ -1,21 +1,33 @@
 #pragma once
 
+#include "core/ui/ButtonPlate.h"
 #include "core/ui/CMenuItemImage.h"
-#include "core/ui/Palette.h"
 
 namespace quillo {
 
-/// The look of a flat button. It is one plain square in size: the caller sizes it with stretchWithFace().
+/// The colours of a stretched button.
 struct FlatButtonStyle {
-    Color face = palette::Amber;
-    Maybe<Color> pressedFace = {}; ///< The face's colour unless given.
-    Maybe<Scale> rim = {};         ///< The scale of a darker square behind the face; none unless given.
-    float pressedHeight = 0.3;     ///< Where the pressed face's centre sits, as a share of the height.
-    float pressOffset = -8;        ///< How far the captions sink.
-    Color shade = palette::ButtonShade;
+    ButtonTone face = tone::Amber;
+    Maybe<ButtonTone> pressedFace = {}; ///< The face's own unless given.
 };
 
+/// A button that is one plain square in size, its lip below it: the caller sizes it with stretchWithFace().
 Ref<CMenuItemImage> getButtonMade(MenuItem::Handler onPressed, const FlatButtonStyle& style = {});
+
+/// The sizes of the buttons that are not stretched, lip included.
+namespace buttonSize {
+inline constexpr Size Square{100, 100};
+inline constexpr Size Wide{440, 104};
+inline constexpr Size Plate{180, 80}; ///< Of Hint and of Skip.
+inline constexpr Size Offer{200, 80};
+inline constexpr Size FreeCoins{220, 90};
+inline constexpr Size Medium{240, 94};
+inline constexpr Size Long{467, 107};
+} // namespace buttonSize
+
+/// A button of the given size, lip included, still without its caption.
+Ref<CMenuItemImage> makeButton(Size size, MenuItem::Handler onPressed, const ButtonTone& tone = tone::Amber,
+                               Vec2 pressOffset = CMenuItemImage::DefaultPressOffset);
 
 /// A button that is one picture, pressed or not.
 Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPressed);
@@ -29,10 +41,10 @@ Ref<CMenuItemImage> makeToolButton(std::string_view icon, MenuItem::Handler onPr
 /// The wide amber button, still without its caption.
 Ref<CMenuItemImage> makeWideButton(MenuItem::Handler onPressed);
 
-/// The middle of a picture button's face, which stands above its edge.
+/// The middle of the face of a button that is not stretched, which stands above its lip.
 Vec2 faceOf(const Node& button);
 
-/// Puts the icon in the middle of a picture button's face.
+/// Puts the icon in the middle of the face of a button that is not stretched.
 Ref<CMenuItemImage> withIcon(Ref<CMenuItemImage> button, std::string_view icon);
 
 /// Switches off an offer that has been used, and dims it.

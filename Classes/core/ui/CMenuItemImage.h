@@ -29,6 +29,9 @@ public:
     void setSelectedSpriteFrame(std::string_view image);
     void setDisabledSpriteFrame(std::string_view image);
 
+    /// While the button is not held.
+    void setPressOffset(Vec2 offset) { m_pressOffset = offset; }
+
     void selected() override;
     void unselected() override;
 

@@ -17,8 +17,6 @@ inline constexpr Color Dim{47, 52, 56};
 inline constexpr Color Amber{241, 159, 37};
 inline constexpr Color AmberRim{166, 98, 24};
 inline constexpr Color ButtonShade{64, 34, 52};
-inline constexpr Color ButtonRed{249, 59, 64};
-inline constexpr Color ButtonGreen{31, 240, 27};
 inline constexpr Color DarkGreen{3, 73, 7};
 inline constexpr Color Experience{0, 124, 255};
 inline constexpr Color TextShadow{0, 0, 0, 171};

@@ -1,0 +1,52 @@
+#include "core/ui/ButtonPlate.h"
+
+#include "engine/base/ColorMath.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Outline.h"
+
+namespace quillo {
+
+ButtonPlate::ButtonPlate(Size size, const ButtonTone& tone, bool pressed) : m_tone(tone), m_pressed(pressed)
+{
+    resize(size);
+}
+
+void ButtonPlate::resize(Size size)
+{
+    setContentSize(size);
+    m_shapes.clear();
+    const float top = size.height;
+    if (m_pressed) {
+        addShape(0, top - Lip, m_tone.face);
+        addShape(0, top - Lip - Light, m_tone.pressed);
+    } else {
+        addShape(0, top - Lip, m_tone.lip);
+        addShape(Lip, top, m_tone.light);
+        addShape(Lip, top - Light, m_tone.face);
+    }
+}
+
+void ButtonPlate::addShape(float bottom, float top, Color color)
+{
+    const Rect rect{{0, bottom}, {getContentSize().width, top - bottom}};
+    m_shapes.push_back(
+        {std::make_shared<const engine::Outline>(engine::Outline::roundedRectangle(rect, Corner)), color});
+}
+
+void ButtonPlate::draw(Canvas& canvas, const DrawState& state)
+{
+    // The shapes overlap: a translucent plate is drawn whole and then laid over what is under it, or the lip would show
+    // through the face.
+    const bool translucent = state.color.a < 255;
+    Color tint = state.color;
+    if (translucent) {
+        canvas.beginGroup(tint.a);
+        tint.a = 255;
+    }
+    for (const Shape& shape : m_shapes)
+        canvas.fill({.toWorld = state.toWorld, .outline = shape.outline, .color = shape.color * tint});
+    if (translucent)
+        canvas.endGroup();
+}
+
+} // namespace quillo
