@@ -104,6 +104,7 @@ class LauncherTest(GameTest):
         self.assertRegex(game.output(), rf"\Aquillo: [^/]*settings\.db[^/]* in {self.data} {owner}, .* progress; .*\n"
                                         r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
         self.assertNotIn("lock", game.output())
+        self.assertNotIn(PICKER, game.log(), "the store was read")
         self.assertEqual(self.files(), files)
 
         # A folder that root made is played from in the same way. Without a lock in it, the folder itself is locked.
@@ -123,6 +124,7 @@ class LauncherTest(GameTest):
         self.assertRegex(game.output(), rf"\Aquillo: {self.data} {folder_owner}, so the game plays from its files but "
                                         r"cannot save your progress; .*\n"
                                         r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
+        self.assertNotIn(PICKER, game.log(), "the store was read")
         self.assertEqual(self.files(), files)
 
     def test_an_installed_copy_runs_from_any_path_with_its_options(self):
