@@ -62,7 +62,7 @@ bool HintButton::payForHint()
 {
     if (me_iFreeHintCount > 0) {
         store().setInt(key::FreeHintCount, --me_iFreeHintCount);
-        store().flush();
+        flushPayment();
         showOffer();
         return true;
     }

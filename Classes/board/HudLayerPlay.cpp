@@ -10,7 +10,6 @@
 #include "core/popup/PopUpManager.h"
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
-#include "progress/StatsManager.h"
 
 namespace quillo {
 
@@ -103,9 +102,8 @@ void HudLayer::OnSkipLevelButtonPressed()
         offerSkip();
         return;
     }
-    // What the price buys goes out with it, in one flush, and into the statistics document.
+    // What the price buys goes out with it, in one flush, which the statistics document follows.
     m_levelRose = bankRewards(SkipPrice);
-    stats().SaveStats();
     UpdateCoins();
     OnSkipLevelDone();
 }

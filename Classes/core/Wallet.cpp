@@ -7,14 +7,21 @@
 #include "engine/input/Events.h"
 #include "engine/storage/Store.h"
 #include "progress/AchievementManager.h"
+#include "progress/StatsManager.h"
 
 namespace quillo {
+
+void flushPayment()
+{
+    engine::store().flush();
+    stats().saveDocument();
+}
 
 void addCoins(int amount)
 {
     addTo(me_iCoinCount, amount);
     engine::store().setInt(key::Coins, me_iCoinCount);
-    engine::store().flush();
+    flushPayment();
 }
 
 void addCoinsAndNotify(int amount)

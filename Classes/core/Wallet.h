@@ -11,7 +11,11 @@ inline constexpr int RevivePrice = 25;
 inline constexpr int LevelUpReward = 10;
 inline constexpr int VideoReward = 50;
 
-/// Changes the balance, stores it and flushes. For a screen, which then refreshes its own label.
+/// The flush that ends every payment, in coins, spins, free hints, experience or a level: it commits the store and has
+/// the statistics document follow, so that a store lost later is restored to this.
+void flushPayment();
+
+/// Changes the balance, stores it and makes the payment's flush. For a screen, which then refreshes its own label.
 void addCoins(int amount);
 
 /// For a pop-up: addCoins(), and then the event "UpdateCoins", which the screen under it hears.

@@ -28,7 +28,7 @@ void storeSpins(int count)
 {
     me_iMiniRollCount = count;
     store().setInt(key::MiniRollCount, count);
-    store().flush();
+    flushPayment();
 }
 
 } // namespace

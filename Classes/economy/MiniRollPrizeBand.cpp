@@ -14,7 +14,7 @@ void MiniRollPrizeBand::pay() const
     if (hints > 0) {
         addTo(me_iFreeHintCount, hints);
         store().setInt(key::FreeHintCount, me_iFreeHintCount);
-        store().flush();
+        flushPayment();
         dispatchEvent(event::UpdateCoins);
         return;
     }

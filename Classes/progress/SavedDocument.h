@@ -24,12 +24,14 @@ struct SavedDocument {
         return parse(engine::files().readAsset(defaultAsset).value_or(""));
     }
 
-    /// On a failure, which is logged, the old file stays.
-    void save(std::string_view text) const
+    /// On a failure, which is logged, the old file stays and the result is false.
+    bool save(std::string_view text) const
     {
         engine::logInfo("%s", engine::files().writablePath(file).c_str());
-        if (!engine::files().writeDocument(file, text))
+        const bool written = engine::files().writeDocument(file, text);
+        if (!written)
             engine::logInfo("File Not Found");
+        return written;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/EventNames.h"
 #include "core/Languages.h"
 #include "core/Singleton.h"
+#include "core/Wallet.h"
 #include "engine/input/Events.h"
 #include "engine/storage/Store.h"
 #include "progress/SavedDocument.h"
@@ -28,12 +29,17 @@ StatsManager::StatsManager() : m_observer(Statistics.load(StatsDocument::parse).
 
 void StatsManager::SaveStats()
 {
-    const bool serialised = refreshText();
     engine::store().sync();
-    if (serialised)
-        Statistics.save(m_text);
-    else
+    saveDocument();
+}
+
+void StatsManager::saveDocument()
+{
+    const std::string saved = m_text;
+    if (!refreshText())
         engine::logError("%s was not saved: it holds a time that is not a number", Statistics.file);
+    else if (!m_fileHoldsText || m_text != saved)
+        m_fileHoldsText = Statistics.save(m_text);
 }
 
 bool StatsManager::restoreFromCloud(std::string_view cloudText)
@@ -46,6 +52,7 @@ bool StatsManager::restoreFromCloud(std::string_view cloudText)
     for (const RushLanguageStats& record : document->rush)
         UpdateRushStatsFromSync(record);
     StatsObserver::restoreCounters(*document);
+    flushPayment();
     engine::dispatchEvent(event::UpdateCoins);
     return true;
 }

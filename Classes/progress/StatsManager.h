@@ -18,11 +18,14 @@ public:
 
     /// Makes the store durable and writes the document.
     void SaveStats();
+    /// Brings the document in line with the store, which the caller has flushed. A file that holds the text already is
+    /// not written again, so a save that follows a payment's costs no second wait for the disk.
+    void saveDocument();
     void OnApplicationQuit() { SaveStats(); }
     /// The document's text as of the last save, even one that failed. This is what the cloud gets.
     const std::string& getStatsData() const { return m_text; }
-    /// The whole cloud restore: takes over all that the text holds for all eleven languages, flushes, and dispatches
-    /// "UpdateCoins". A text that is no statistics document changes nothing and gives false.
+    /// The whole cloud restore: takes over all that the text holds for all eleven languages, makes a payment's flush,
+    /// and dispatches "UpdateCoins". A text that is no statistics document changes nothing and gives false.
     bool restoreFromCloud(std::string_view cloudText);
 
     /// These change the record in memory; the file follows at the next save.
@@ -53,6 +56,7 @@ private:
 
     StatsObserver m_observer;
     std::string m_text;
+    bool m_fileHoldsText = false;
 };
 
 /// Short for the instance.

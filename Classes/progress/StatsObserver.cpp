@@ -2,6 +2,7 @@
 
 #include "core/CoolDown.h"
 #include "core/Languages.h"
+#include "core/Wallet.h"
 #include "engine/storage/Store.h"
 #include "progress/StatsDocument.h"
 
@@ -75,7 +76,7 @@ StatsObserver::StatsObserver(const StatsDocument& document)
     loadGlobalsFromStore();
 
     if (me_iMiniRollCount == 0)
-        CheckMiniRollAvailability();
+        restoreSpin();
     if (!me_bTwitterShare)
         CheckTwitterShareAvailability();
     me_bDailyBonusAvailable = store().getBool(key::DailyBonusAvailable);
@@ -124,7 +125,6 @@ void StatsObserver::restoreCounters(const StatsDocument& document)
     storeCounters(document, Missing::KeepStored);
     loadGlobalsFromStore();
     store().setBool(TutorialComplete, isTutorialComplete());
-    store().flush();
 }
 
 void StatsObserver::UpdateLanguagePuzzleCount(std::string_view language, int value)
@@ -148,11 +148,17 @@ StatsDocument StatsObserver::GetJsonData() const
 
 void StatsObserver::CheckMiniRollAvailability()
 {
+    if (restoreSpin())
+        flushPayment();
+}
+
+bool StatsObserver::restoreSpin()
+{
     if (!MiniRollCoolDown.isOver())
-        return;
+        return false;
     me_iMiniRollCount = 1;
     store().setInt(key::MiniRollCount, me_iMiniRollCount);
-    store().flush();
+    return true;
 }
 
 void StatsObserver::CheckTwitterShareAvailability()

@@ -28,7 +28,7 @@ public:
     /// These two overwrite the record of the same language.
     void UpdateLanguageStatsFromSync(const LanguageStats& record);
     void UpdateRushLanguageStatsFromSync(const RushLanguageStats& record);
-    /// Overwrites every counter and flag that the document has, and flushes.
+    /// Overwrites every counter and flag that the document has. The caller flushes.
     static void restoreCounters(const StatsDocument& document);
 
     /// Sets and stores the language's career counter. The caller flushes.
@@ -37,7 +37,7 @@ public:
     /// The records, with the counters and flags as they stand in the store; the globals are brought in line too.
     StatsDocument GetJsonData() const;
 
-    /// One spin comes back after two hours.
+    /// One spin comes back after two hours, with a payment's flush.
     static void CheckMiniRollAvailability();
     /// The share offer opens again after a day.
     static void CheckTwitterShareAvailability();
@@ -45,6 +45,8 @@ public:
     static void CheckDailyBonusAvailability();
 
 private:
+    /// Stores the spin that has come back, if one has; the caller flushes.
+    static bool restoreSpin();
     void addLanguageStats(const StatsDocument& document, std::string_view language);
     void addRushLanguageStats(const StatsDocument& document, std::string_view language);
 

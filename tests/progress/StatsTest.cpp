@@ -123,6 +123,60 @@ TEST_F(StatsTest, WithTheStoreLostTheDocumentBringsThePlayerBack)
     EXPECT_EQ(stats().getStatsObserver()->getLanguageStats("TAMIL").hintsUsed, 3);
 }
 
+TEST_F(StatsTest, AKillAfterAnyPaymentLeavesTheDocumentWithTheStoresCounters)
+{
+    const auto play = [this] {
+        press(translate("Play"));
+        ASSERT_TRUE(waitUntilPlayable(*this));
+    };
+    const struct {
+        const char* payment;
+        Callback prepare;
+        Callback pay;
+    } payments[] = {
+        {"coins bought, with the shop still open",
+         {},
+         [this] {
+             open(PopUpType::BuyCoins);
+             press("INR  199.00");
+             host().OnInAppSuccess(PurchaseResultCode::CoinSet2PurchaseSucceed);
+             step();
+         }},
+        {"a free hint", [] { store().setInt(key::FreeHintCount, 2); },
+         [&] {
+             play();
+             press("HintIcon.png");
+         }},
+        {"a spin of the prize roll", [] { store().setInt(key::MiniRollCount, 2); },
+         [this] {
+             ASSERT_EQ(openPopUp(), PopUpType::MiniRoll);
+             press("Start X2");
+             wait(1);
+         }},
+        {"a level, with its pop-up up", [] { store().setInt(key::XPCount, 9); },
+         [&] {
+             play();
+             ASSERT_TRUE(solveByTaps(*this));
+             ASSERT_TRUE(waitUntil([this] { return openPopUp() == PopUpType::LevelUp; }));
+         }},
+    };
+    for (const auto& [payment, prepare, pay] : payments) {
+        SCOPED_TRACE(payment);
+        kill();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directory(dataFolder);
+        launchAsRegular(prepare);
+        const auto before = countersInTheStore();
+
+        pay();
+        kill();
+        const auto documented = countersInTheDocument();
+        launch();
+        EXPECT_NE(countersInTheStore(), before);
+        EXPECT_EQ(documented, countersInTheStore());
+    }
+}
+
 TEST(StatsDocumentTest, AValueThatCannotBeRightCountsAsMissing)
 {
     const auto empty = StatsDocument::parse(R"({"Stats":{"LanguageStats":{"ODIA":{}}}})");

@@ -45,12 +45,14 @@ protected:
 
     std::string document(const char* name) const { return readFile(dataFolder + "/" + name).value_or(""); }
 
-    /// Leaves both documents on disk, and a purchase that is newer than they are and only in the store's log.
+    /// Leaves both documents on disk, and coins that are newer than they are and only in the store's log. (A payment
+    /// would take the statistics document along.)
     void buyAndBeKilled()
     {
         launchAsRegular();
         enterBackground();
-        addCoins(Bought);
+        store().setInt(key::Coins, StartingCoins + Bought);
+        store().flush();
         rememberFiles();
         kill();
     }

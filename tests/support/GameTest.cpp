@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include "core/GameManager.h"
+#include "engine/storage/Files.h"
 #include "progress/AchievementManager.h"
 #include "progress/AchievementObserver.h"
+#include "progress/StatsDocument.h"
 
 #include <fstream>
 #include <sstream>
@@ -100,6 +102,23 @@ float GameTest::timeToldToAchievements()
 int GameTest::storedCoins()
 {
     return store().getInt(key::Coins);
+}
+
+std::map<std::string, int> GameTest::countersInTheDocument() const
+{
+    std::map<std::string, int> counters;
+    const auto document = StatsDocument::parse(readFile(dataFolder + "/StatsData.json").value_or(""));
+    for (std::size_t i = 0; document && i < StatsCounters.size(); ++i)
+        counters[StatsCounters[i].member] = document->counters[i].value_or(-1);
+    return counters;
+}
+
+std::map<std::string, int> GameTest::countersInTheStore()
+{
+    std::map<std::string, int> counters;
+    for (const Mirrored<int>& counter : StatsCounters)
+        counters[counter.member] = store().getInt(counter.storeKey);
+    return counters;
 }
 
 } // namespace quillo

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace quillo {
 
 /// The fixture of every test that plays the game.
@@ -29,6 +31,10 @@ protected:
     /// The type of the pop-up that is up, or None.
     PopUpType openPopUp() const;
     static int storedCoins();
+    /// The counters of the statistics document as its file holds them, by member: "CoinsCount" and so on.
+    std::map<std::string, int> countersInTheDocument() const;
+    /// The same counters as the store holds them.
+    static std::map<std::string, int> countersInTheStore();
 
     /// From here on, counts the steps in which a board of this mode is in play: the time that the player has played.
     void clockPlayIn(eGameMode mode);
