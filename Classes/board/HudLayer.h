@@ -161,6 +161,7 @@ private:
     int m_iPuzzleCoins = 0;
     bool m_bSkipped = false;
     bool m_bAnswered = false;
+    std::string m_sSolvedLevel; ///< The analytics label of this puzzle, kept when the counter moves on to the next.
     std::optional<bool> m_levelRose; ///< Once the puzzle is banked: whether the level rose.
     bool m_bContinue = false;
 };

@@ -82,6 +82,7 @@ void HudLayer::countPuzzle()
     increment(key::DeepLinkCount);
     store().setInt(key::HintsUsed, 0);
 
+    m_sSolvedLevel = me_LanguageLevel;
     const int solvedPuzzle = StatsManager::getPlayedAndUpdateLanguagePuzzleCounts();
     stats().UpdateStats(me_Language, solvedPuzzle + 1, m_iHintsUsed, m_secondTicker.getPlayedTime());
 }
@@ -147,9 +148,9 @@ void HudLayer::reportAchievements() const
 void HudLayer::reportAnalytics() const
 {
     host().PostAnalyticsEvents("LevelUp", "LevelUp", formatText("LevelUp_%02d", me_iLevelNumber), 0);
-    host().PostAnalyticsEvents("LevelsCompleted", me_Language, me_LanguageLevel, 0);
-    host().PostAnalyticsEvents("HintsUsed", me_Language, me_LanguageLevel, m_iHintsUsed);
-    host().PostAnalyticsEvents("TimeUsed", me_Language, me_LanguageLevel, m_iPuzzleSeconds);
+    host().PostAnalyticsEvents("LevelsCompleted", me_Language, m_sSolvedLevel, 0);
+    host().PostAnalyticsEvents("HintsUsed", me_Language, m_sSolvedLevel, m_iHintsUsed);
+    host().PostAnalyticsEvents("TimeUsed", me_Language, m_sSolvedLevel, m_iPuzzleSeconds);
 }
 
 void HudLayer::LoadNextPuzzle()

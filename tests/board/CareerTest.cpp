@@ -54,22 +54,28 @@ TEST_F(CareerTest, EachPuzzleRecordsTheTimeThatItWasPlayedEvenUnderASecond)
     EXPECT_NEAR(timeToldToAchievements(), played, 0.05);
 }
 
-TEST_F(CareerTest, TheAnalyticsLabelIsTheLanguagesCounterAlsoAfterARelaunch)
+TEST_F(CareerTest, TheAnalyticsLabelNamesThePuzzleJustSolvedAlsoAfterARelaunch)
 {
-    const auto solvedWithLabel = [this](const std::string& label) {
+    const auto endedWithLabel = [this](const Callback& end, const std::string& label) {
         script.requests.clear();
-        EXPECT_TRUE(solveByTaps(*this));
+        end();
         waitForNextBoard();
         for (const char* event : {"LevelsCompleted", "HintsUsed", "TimeUsed"})
             EXPECT_EQ(script.count(std::string("postAnalyticsEvents ") + event + " ENGLISH " + label), 1) << event;
     };
-    startCareer(with("LEVEL_ENGLISH", 37));
-    solvedWithLabel("Level_0038");
-    solvedWithLabel("Level_0039");
+    const Callback solve = [this] { EXPECT_TRUE(solveByTaps(*this)); };
+    startCareer(with(key::Coins, SkipPrice));
+    endedWithLabel(solve, "Level_0001");
+    endedWithLabel(
+        [this] {
+            ASSERT_TRUE(waitUntilPlayable(*this));
+            pressSkip();
+        },
+        "Level_0002");
 
-    startCareer();
-    EXPECT_EQ(me_LanguageLevel, "Level_0039");
-    solvedWithLabel("Level_0040");
+    startCareer(with("LEVEL_ENGLISH", 37));
+    EXPECT_EQ(me_LanguageLevel, "Level_0037");
+    endedWithLabel(solve, "Level_0037");
 }
 
 TEST_F(CareerTest, RewardsDependOnMovesAndHintsAndTheLevelRisesAtItsThreshold)
