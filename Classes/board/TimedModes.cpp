@@ -42,17 +42,20 @@ void resetPuzzleTimes()
     store().setInt(key::MinTime, static_cast<int>(LifeBarParentLayer::SecondsToEmpty));
 }
 
-void countFinishedSession()
+void countSession()
+{
+    addTo(me_iTotalSessionPlayed, 1);
+    store().setInt(key::TotalSessionPlayed, me_iTotalSessionPlayed);
+    if (me_iTotalSessionPlayed % 2 == 0)
+        me_bShowAds = true;
+}
+
+void closeSession()
 {
     store().setBool(key::GaugeStarted, false);
     store().setFloat(key::GaugeBonus, 0);
     countTowardsInterstitial();
-    addTo(me_iTotalSessionPlayed, 1);
-    store().setInt(key::TotalSessionPlayed, me_iTotalSessionPlayed);
     store().flush();
-
-    if (me_iTotalSessionPlayed % 2 == 0)
-        me_bShowAds = true;
 }
 
 } // namespace quillo

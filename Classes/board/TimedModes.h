@@ -37,8 +37,10 @@ void PlayTickSound(ClockSoundType type);
 /// Has the next challenge run find its own longest and shortest puzzle.
 void resetPuzzleTimes();
 
+/// Counts one more finished session, challenge or versus, for the caller to flush with whatever else ends it.
+void countSession();
 /// What a result pop-up does first: has the next gauge start afresh, and counts the session towards the main menu's
 /// advertisements. It flushes.
-void countFinishedSession();
+void closeSession();
 
 } // namespace quillo

@@ -12,15 +12,6 @@ namespace quillo {
 
 namespace {
 
-void retireTutorial()
-{
-    if (me_iTotalSessionPlayed > 1) {
-        me_bTutorialChallenge = false;
-        store().setBool(key::TutorialChallenge, false);
-    }
-    store().flush();
-}
-
 void postAnalytics()
 {
     host().PostAnalyticsScreen("ChallengeGameOver");
@@ -56,8 +47,7 @@ RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : CoinPopUp(std::move(
 
 RGameCompletePopUp::Run RGameCompletePopUp::closeBooks()
 {
-    countFinishedSession();
-    retireTutorial();
+    closeSession();
 
     const Run run{
         .score = session().getCollectedItemCount(COLLECTED_SCORE),
@@ -68,10 +58,7 @@ RGameCompletePopUp::Run RGameCompletePopUp::closeBooks()
         .shortestPuzzle = store().getInt(key::MinTime),
         .longestPuzzle = store().getInt(key::MaxTime),
     };
-    host().SubmitScore(getSelectedLanguageTag(), run.score);
     postAnalytics();
-    stats().SaveStats();
-    host().SaveDataToCloud(stats().getStatsData());
 
     session().ResetSession();
     resetPuzzleTimes();

@@ -4,12 +4,15 @@
 
 namespace quillo {
 
-/// The results of a challenge run that has been banked. Building it closes the run's books: the score goes to the
-/// leaderboard, the statistics to the cloud, and the session is reset. It offers a video that triples the run's coins,
-/// and reports "Close", "Home" or "Replay".
+/// The results of a challenge run that has been banked, with its session counted and its score sent. Building it
+/// closes the run's books: the run's analytics go out and the session is reset. It offers a video that triples the
+/// run's coins, and reports "Close", "Home" or "Replay".
 class RGameCompletePopUp final : public CoinPopUp {
 public:
     explicit RGameCompletePopUp(Callback onResult);
+
+    /// The number of the current language's leaderboard; 0 for a language that has none.
+    static int getSelectedLanguageTag();
 
 private:
     /// The run's figures, read before the session is reset.
@@ -28,7 +31,6 @@ private:
 
     // RGameCompletePopUp.cpp
     static Run closeBooks();
-    static int getSelectedLanguageTag();
     void setEnableMenuItem(bool enable);
     void OnReplayButtonPressed();
     void OnLeaderboardButtonPressed();

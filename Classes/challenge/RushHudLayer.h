@@ -73,8 +73,10 @@ private:
     // RushHudLayerGameOver.cpp
     void OnReviveOption();
     void revive();
+    /// Stores the run's coins, experience and level, its session and its record, in one flush.
     void bank(Takings& run);
     void raiseLevel(Takings& run);
+    /// Tells the leaderboard, the cloud and the achievements of the banked run.
     void report(const Takings& run) const;
 
     PlayerBadge* m_playerBadge = nullptr;

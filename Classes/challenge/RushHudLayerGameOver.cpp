@@ -1,5 +1,7 @@
 #include "board/GameLayer.h"
 #include "board/LifeBarParentLayer.h"
+#include "board/TimedModes.h"
+#include "challenge/RGameCompletePopUp.h"
 #include "challenge/RevivePopUp.h"
 #include "challenge/RushClock.h"
 #include "challenge/RushHudLayer.h"
@@ -29,6 +31,15 @@ void countFalls(int runCoins)
         store().setInt(key::PlayerFalls, falls + 1);
     else if (falls > RestingFalls)
         store().setInt(key::PlayerFalls, falls - 1);
+}
+
+/// From the second session on, the challenge shows its first-play overlay no more.
+void retireTutorial()
+{
+    if (me_iTotalSessionPlayed > 1) {
+        me_bTutorialChallenge = false;
+        store().setBool(key::TutorialChallenge, false);
+    }
 }
 
 } // namespace
@@ -89,6 +100,11 @@ void RushHudLayer::bank(Takings& run)
         fillRing(ring, StatsManager::getLevelProgressPercentage(), [this] { LoadOtherPopUp(RGameComplete); });
     }
     store().setInt(key::XPCount, me_iXPCount);
+    countSession();
+    retireTutorial();
+    stats().UpdateRushStats(me_Language, 1, bestScore(), session().getSolvedWordCount(), run.hints,
+                            session().getSessionPlayedTime());
+    // The run, its session and its record go out in one flush, which the statistics document follows.
     addCoins(run.coins);
     UpdateCoins();
 
@@ -106,9 +122,9 @@ void RushHudLayer::raiseLevel(Takings& run)
 
 void RushHudLayer::report(const Takings& run) const
 {
-    stats().UpdateRushStats(me_Language, 1, bestScore(), session().getSolvedWordCount(), run.hints,
-                            session().getSessionPlayedTime());
     stats().SaveStats();
+    host().SubmitScore(RGameCompletePopUp::getSelectedLanguageTag(), run.score);
+    host().SaveDataToCloud(stats().getStatsData());
 
     if (run.levelGained)
         achievements().OnAchievementUpdate(AchievementEvent::XpLevel, 1);

@@ -44,7 +44,8 @@ MGameCompletePopUp::MGameCompletePopUp(Callback onResult, bool won) : PopUp(std:
 
 void MGameCompletePopUp::settleMatch(bool won)
 {
-    countFinishedSession();
+    countSession();
+    closeSession();
     const std::string outcome = won ? "Session_Win_Bet_" : "Session_Loose_Bet_";
     host().PostAnalyticsEvents("Multiplayer", me_Language, outcome + std::to_string(store().getInt(key::BetEntryFee)),
                                0);

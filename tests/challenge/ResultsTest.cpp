@@ -4,6 +4,7 @@
 #include "menus/MenuLayer.h"
 #include "progress/StatsManager.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace quillo {
@@ -150,6 +151,45 @@ TEST_F(Results, KeepTheRunsAchievementProgressThroughAKill)
              formatText("int_CCoins_Greater_%d_999", 2 * runCoins),
              std::string(R"("int_Word_Greater_0_50"],"DisapproveConditions":["int_Session_Greater_0_1"])")})
         EXPECT_THAT(saved, testing::HasSubstr(counted));
+}
+
+TEST_F(Results, ARunKilledBeforeItsResultsAreReadIsStillOneSessionAndOneScore)
+{
+    const Callback nearALevel = [] {
+        store().setInt(key::PlayerLevel, 1);
+        store().setInt(key::XPCount, 9);
+    };
+    const struct {
+        const char* moment;
+        Callback prepare;
+        std::function<bool()> reached;
+    } kills[] = {
+        {"as the ring fills", nearALevel, [] { return true; }},
+        {"with the level-up up", nearALevel, [this] { return waitFor(PopUpType::LevelUp); }},
+        {"with the results up", {}, [this] { return waitFor(PopUpType::RushComplete); }},
+    };
+    for (const auto& [moment, prepare, reached] : kills) {
+        SCOPED_TRACE(moment);
+        kill();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directory(dataFolder);
+        script.requests.clear();
+        startRun(0, prepare);
+        solve();
+        pressBack();
+        pressBack();
+        ASSERT_TRUE(waitUntil([] { return storedCoins() > 0; })); // The run is banked.
+        ASSERT_TRUE(reached());
+        kill();
+        const auto documented = countersInTheDocument();
+
+        launchAsRegular();
+        EXPECT_EQ(me_iTotalSessionPlayed, 1);
+        EXPECT_EQ(stats().getStatsObserver()->getRushLanguageStats("ENGLISH").sessionCount, 1);
+        EXPECT_EQ(script.count("submitScore 1 5"), 1);
+        EXPECT_EQ(script.count("saveDataToCloud"), 1);
+        EXPECT_EQ(documented, countersInTheStore());
+    }
 }
 
 TEST_F(Results, TakeNoInputAtFirstAndThenReplayStartsAFreshRun)
