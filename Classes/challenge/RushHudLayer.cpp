@@ -66,6 +66,11 @@ RushHudLayer::RushHudLayer()
     addScoreColumn(DesignSize.width - ScoreX, translate("Best") + " " + translate("Score"), bestScore());
     finishScreen(eScreenType::Rush);
 
+    if (!session().IsSessionStart()) {
+        session().setSessionStart(true);
+        // What the end of a run sends back to zero starts there too: a run that never ended counts for nothing.
+        achievements().resetGoalsUndoneBy(AchievementEvent::Session);
+    }
     runAction(act::after(1, method(this, &RushHudLayer::startGame)));
 }
 

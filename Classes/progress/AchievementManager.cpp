@@ -93,6 +93,15 @@ void AchievementManager::post(std::string_view event, int value)
     CheckAllAchievementsComplete();
 }
 
+void AchievementManager::resetGoalsUndoneBy(std::string_view event)
+{
+    bool changed = false;
+    for (AchievementObserver& achievement : m_vAchievements)
+        changed |= achievement.resetIfUndoneBy(event);
+    if (changed)
+        SaveAchievements();
+}
+
 void AchievementManager::CheckAndUnlockAchievement(const std::string& name)
 {
     if (!store().getBool(name)) {

@@ -21,6 +21,9 @@ public:
     bool CheckAllAchievementsComplete();
     /// One event and then the check.
     void post(std::string_view event, int value);
+    /// Starts afresh every achievement, not yet completed, that this event sends back to zero, and saves the document
+    /// if a count changed. A challenge run begins so: the goals of one run count nothing of a run that never ended.
+    void resetGoalsUndoneBy(std::string_view event);
 
     /// Tells the host and readies the announcement, unless the name's stored flag says that this was done before.
     void CheckAndUnlockAchievement(const std::string& name);

@@ -120,12 +120,28 @@ bool AchievementObserver::IsCompleted()
     if (m_bAchievementCompleted)
         return true;
     if (std::ranges::any_of(m_vDisapproveConditions, IsMet)) {
-        forEachCondition([](AchievementObserverCondition& condition) { condition.Reset(); });
+        resetAll();
     } else if (std::ranges::all_of(m_vAcceptanceConditions, IsMet)) {
         m_bAchievementCompleted = true;
         AchievementManager::getInstance()->CheckAndUnlockAchievement(m_strAchievementName);
     }
     return m_bAchievementCompleted;
+}
+
+bool AchievementObserver::resetIfUndoneBy(std::string_view event)
+{
+    const auto countsEvent = [event](const AchievementObserverCondition& c) { return c.getConditionName() == event; };
+    if (m_bAchievementCompleted || std::ranges::none_of(m_vDisapproveConditions, countsEvent))
+        return false;
+    bool counted = false;
+    forEachCondition([&counted](AchievementObserverCondition& condition) { counted |= condition.hasCounted(); });
+    resetAll();
+    return counted;
+}
+
+void AchievementObserver::resetAll()
+{
+    forEachCondition([](AchievementObserverCondition& condition) { condition.Reset(); });
 }
 
 } // namespace quillo

@@ -25,9 +25,14 @@ public:
 
     /// Judges the conditions as they stand, and has the manager unlock the achievement at the moment it completes.
     bool IsCompleted();
+    /// Sends every count back to zero, as a met disapprove condition does, if one of them counts this event and the
+    /// achievement is not completed. True if a count changed.
+    bool resetIfUndoneBy(std::string_view event);
 
 private:
     friend struct AchievementJson;
+
+    void resetAll();
 
     template <class Visitor>
     void forEachCondition(Visitor visit)

@@ -90,4 +90,9 @@ void AchievementObserverCondition::Reset()
     std::visit([](auto& progress) { progress.current = 0; }, m_progress);
 }
 
+bool AchievementObserverCondition::hasCounted() const
+{
+    return std::visit([](const auto& progress) { return progress.current != 0; }, m_progress);
+}
+
 } // namespace quillo

@@ -23,6 +23,10 @@ public:
     void UpdateCondition(std::string_view event, float value);
     bool ConditionSatisfied() const;
     void Reset();
+    /// The name of the events that it counts.
+    const std::string& getConditionName() const { return m_strConditionName; }
+    /// Whether it has counted anything since its last reset.
+    bool hasCounted() const;
 
 private:
     template <class T>

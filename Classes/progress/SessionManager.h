@@ -66,6 +66,7 @@ public:
     void countSolvedWord() { ++m_run.words; }
     int getSolvedWordCount() const { return m_run.words; }
 
+    /// Whether the run's first puzzle has begun.
     bool IsSessionStart() const { return m_run.started; }
     void setSessionStart(bool started) { m_run.started = started; }
     /// Whether the run's one revive is still to be had.

@@ -192,6 +192,23 @@ TEST_F(Results, ARunKilledBeforeItsResultsAreReadIsStillOneSessionAndOneScore)
     }
 }
 
+TEST_F(Results, KilledRunsAddNothingUpTowardsTheGoalsOfOneRun)
+{
+    // Three runs of 20 words, each killed in play: together they would be a marathon of 50.
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        startRun(0);
+        solve(20);
+        kill();
+    }
+    launchAsRegular();
+    EXPECT_FALSE(store().getBool("MARATHON_PLAYAR"));
+    EXPECT_EQ(script.count("unlockAchievement 5"), 0);
+    const std::string saved = readFile(dataFolder + "/AchievementData.json").value_or("");
+    EXPECT_THAT(saved,
+                testing::HasSubstr(R"("int_Word_Greater_20_50"],"DisapproveConditions":["int_Session_Greater_0_1"])"));
+}
+
 TEST_F(Results, TakeNoInputAtFirstAndThenReplayStartsAFreshRun)
 {
     startRun(RevivePrice);
