@@ -24,14 +24,12 @@ struct SavedDocument {
         return parse(engine::files().readAsset(defaultAsset).value_or(""));
     }
 
-    /// On a failure, which is logged, the old file stays and the result is false.
-    bool save(std::string_view text) const
+    /// On a failure, which is logged, the old file stays.
+    void save(std::string_view text) const
     {
         engine::logInfo("%s", engine::files().writablePath(file).c_str());
-        const bool written = engine::files().writeDocument(file, text);
-        if (!written)
+        if (!engine::files().writeDocument(file, text))
             engine::logInfo("File Not Found");
-        return written;
     }
 };
 

@@ -35,11 +35,10 @@ void StatsManager::SaveStats()
 
 void StatsManager::saveDocument()
 {
-    const std::string saved = m_text;
     if (!refreshText())
         engine::logError("%s was not saved: it holds a time that is not a number", Statistics.file);
-    else if (!m_fileHoldsText || m_text != saved)
-        m_fileHoldsText = Statistics.save(m_text);
+    else if (engine::files().readDocument(Statistics.file) != m_text)
+        Statistics.save(m_text);
 }
 
 bool StatsManager::restoreFromCloud(std::string_view cloudText)

@@ -56,7 +56,6 @@ private:
 
     StatsObserver m_observer;
     std::string m_text;
-    bool m_fileHoldsText = false;
 };
 
 /// Short for the instance.

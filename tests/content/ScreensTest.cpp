@@ -266,7 +266,7 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
 
 TEST_P(ScreensTest, TheCareer)
 {
-    me_iXPCount = 1329;
+    store().setInt(key::XPCount, me_iXPCount = 1329);
     // The hint button then offers them in place of its price.
     store().setInt(key::FreeHintCount, me_iFreeHintCount = 3);
     press(translate("Play"));
