@@ -143,6 +143,10 @@ class GameTest(unittest.TestCase):
         with contextlib.closing(sqlite3.connect(self.data / "settings.db")) as store:
             return store.execute("SELECT value FROM settings WHERE key = ?", [key]).fetchone()[0]
 
+    def document_counter(self, member):
+        """As the statistics document on disk holds it."""
+        return json.loads((self.data / "StatsData.json").read_bytes())["Stats"][member]
+
     def remove_documents(self):
         for document in self.data.glob("*.json"):
             document.unlink()

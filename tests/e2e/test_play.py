@@ -161,6 +161,7 @@ class PlayTest(GameTest):
         game.insist(lambda: self.display.tap(SECOND_PACK), "inappCoin pack_val_480 480")
         game.insist(lambda: self.display.press("Return"), "inappPurchaseSuccessed CoinSet2PurchaseSucceed")
         game.kill()
+        self.assertEqual(self.document_counter("CoinsCount"), 125 + 480)
 
         game = self.start()
         game.expect(MENU)
