@@ -29,10 +29,10 @@ Ref<CMenuItemImage> getButtonMade(MenuItem::Handler onPressed, const FlatButtonS
                                 std::move(onPressed), Vec2{0, -ButtonPlate::Lip});
 }
 
-Ref<CMenuItemImage> makeButton(Size size, MenuItem::Handler onPressed, const ButtonTone& tone, Vec2 pressOffset)
+Ref<CMenuItemImage> makeButton(Size size, MenuItem::Handler onPressed, const ButtonTone& tone)
 {
     return make<CMenuItemImage>(make<ButtonPlate>(size, tone, false), make<ButtonPlate>(size, tone, true), nullptr,
-                                std::move(onPressed), pressOffset);
+                                std::move(onPressed), CMenuItemImage::DefaultPressOffset);
 }
 
 Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPressed)

@@ -26,8 +26,7 @@ inline constexpr Size Long{467, 107};
 } // namespace buttonSize
 
 /// A button of the given size, lip included, still without its caption.
-Ref<CMenuItemImage> makeButton(Size size, MenuItem::Handler onPressed, const ButtonTone& tone = tone::Amber,
-                               Vec2 pressOffset = CMenuItemImage::DefaultPressOffset);
+Ref<CMenuItemImage> makeButton(Size size, MenuItem::Handler onPressed, const ButtonTone& tone = tone::Amber);
 
 /// A button that is one picture, pressed or not.
 Ref<MenuItemImage> makeIconButton(std::string_view image, MenuItem::Handler onPressed);
