@@ -4,6 +4,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Outline.h"
 
+#include <algorithm>
+
 namespace quillo {
 
 ButtonPlate::ButtonPlate(Size size, const ButtonTone& tone, bool pressed) : m_tone(tone), m_pressed(pressed)
@@ -15,15 +17,15 @@ void ButtonPlate::resize(Size size)
 {
     setContentSize(size);
     m_shapes.clear();
-    const float top = size.height;
-    if (m_pressed) {
-        addShape(0, top - Lip, m_tone.face);
-        addShape(0, top - Lip - Light, m_tone.pressed);
-    } else {
-        addShape(0, top - Lip, m_tone.lip);
-        addShape(Lip, top, m_tone.light);
-        addShape(Lip, top - Light, m_tone.face);
-    }
+    // Each strip under the face is only as tall as the face's corners need: where its own corners turn in, the face's
+    // straight sides cover it.
+    constexpr float Strip = Light + 2 * Corner;
+    const float top = size.height - (m_pressed ? Lip : 0);
+    const float bottom = m_pressed ? 0 : Lip;
+    if (!m_pressed)
+        addShape(0, std::min(Lip + 2 * Corner, top - Lip), m_tone.lip);
+    addShape(std::max(bottom, top - Strip), top, m_pressed ? m_tone.face : m_tone.light);
+    addShape(bottom, top - Light, m_pressed ? m_tone.pressed : m_tone.face);
 }
 
 void ButtonPlate::addShape(float bottom, float top, Color color)
