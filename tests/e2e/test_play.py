@@ -86,7 +86,10 @@ class PlayTest(GameTest):
         game.insist(lambda: self.display.tap(in_pop_up(384, 175)), POP_UP_GONE)
         game.insist(lambda: self.display.tap(PROFILE), POP_UP_OPENED)
         game.insist_in_output(lambda: self.display.tap(in_pop_up(464, 730)), "Name field event 0")
-        self.display.type(name)
+        for letter in name:
+            # One at a time, each taken before the next: xdotool lends a spare key to a letter that the keyboard
+            # lacks, and a busy machine could read a key after it was lent again.
+            game.insist_in_output(lambda letter=letter: self.display.type(letter), "Name field event 2", pause=3)
         game.insist_in_output(lambda: self.display.press("Return"), "Name field event 1")
         game.insist_in_output(lambda: self.display.tap(in_pop_up(451, 389)), "Avatar 7")
         game.insist(lambda: self.display.tap(in_pop_up(623, 864)), POP_UP_GONE)
