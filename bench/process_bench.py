@@ -1,4 +1,5 @@
-"""Measures the real game, JVM and window included, on a private X display: size, start, idle CPU and memory."""
+"""Measures the real game, JVM and window included, on a private X display: size, start, idle CPU and memory, beside a
+word game that Debian ships, measured the same way."""
 
 import ctypes
 import os
@@ -15,6 +16,7 @@ from game import BUILD, Game, holds_within
 from test_play import ADD_COINS, ENGLISH, MENU, PICKER, POP_UP_READY, solve_puzzle
 
 STARTS = 21
+PEER = "/usr/games/tanglet"
 SETTLE_SECONDS = 4
 IDLE_SECONDS = 10
 NEXT = (384, 120)
@@ -39,6 +41,7 @@ class Camera:
         self._xlib.XGetImage.restype = ctypes.POINTER(XImage)
         self._connection = ctypes.c_void_p(self._xlib.XOpenDisplay(display.name.encode()))
         self._root = ctypes.c_void_p(self._xlib.XDefaultRootWindow(self._connection))
+        self.empty = self.rows()
 
     def pixels(self, width=None, height=None):
         width, height = width or WIDTH * self.scale, height or HEIGHT * self.scale
@@ -48,12 +51,25 @@ class Camera:
         self._xlib.XDestroyImage(image)
         return pixels
 
-    def wait_for_splash(self, shown):
-        """The corner is black without a window, and white on the splash."""
+    def rows(self):
+        """Every 32nd row: enough to see any window, and quick enough to look every few milliseconds."""
+        width = WIDTH * self.scale
+        rows = []
+        for y in range(0, HEIGHT * self.scale, 32):
+            image = self._xlib.XGetImage(
+                self._connection, self._root, 0, y, width, 1, ctypes.c_ulong(0xFFFFFF), self.ZPIXMAP
+            )
+            rows.append(ctypes.string_at(image.contents.data, 4 * width))
+            self._xlib.XDestroyImage(image)
+        return b"".join(rows)
+
+    def wait_for_content(self, shown):
+        """Until the screen shows something, or is empty again. Windows are made without a background, so the first
+        thing shown is what the program drew."""
         deadline = time.monotonic() + 30
-        while self.pixels(1, 1).startswith(b"\xff\xff\xff") != shown:
+        while (self.rows() != self.empty) != shown:
             if time.monotonic() > deadline:
-                sys.exit("the game's window did not come or go")
+                sys.exit("a window did not come or go")
             time.sleep(0.002)
 
 
@@ -62,9 +78,20 @@ def cpu_seconds(process):
     return sum(int((task / "schedstat").read_text().split()[0]) for task in tasks) / 1e9
 
 
-def peak_resident_mib(process):
+def resident_mib(process, field="VmRSS"):
+    """What the process holds now, or at its peak (VmHWM)."""
     lines = Path(f"/proc/{process.pid}/status").read_text().splitlines()
-    return next(int(line.split()[1]) for line in lines if line.startswith("VmHWM")) / 1024
+    return next(int(line.split()[1]) for line in lines if line.startswith(field + ":")) / 1024
+
+
+class Program:
+    """One process, started in one of two ways: the game, or the word game beside it."""
+
+    def __init__(self, name, launch):
+        self.name = name
+        self.launch = launch
+        self.starts = []
+        self.still = None
 
 
 def measure_size(prefix):
@@ -72,18 +99,59 @@ def measure_size(prefix):
     print(f"installed size                 {size / 2**20:.1f} MiB")
 
 
-def measure_start(launch, camera):
-    times = []
+def time_start(program, camera):
+    camera.wait_for_content(shown=False)
+    start = time.monotonic()
+    process = program.launch()
+    camera.wait_for_content(shown=True)
+    program.starts.append((time.monotonic() - start) * 1000)
+    process.terminate()
+    process.wait(60)
+
+
+def measure_starts(programs, camera):
+    """In turns, so that the machine's other work weighs on both alike. The first start, which fills the disk cache,
+    is left out."""
     for _ in range(STARTS):
-        camera.wait_for_splash(shown=False)
-        start = time.monotonic()
-        game = launch()
-        camera.wait_for_splash(shown=True)
-        times.append((time.monotonic() - start) * 1000)
-        game.process.terminate()
-        game.status()
-    warm = times[1:]
-    print(f"warm start to the first frame  {statistics.median(warm):.0f} ms (median; slowest {max(warm):.0f} ms)")
+        for program in programs:
+            time_start(program, camera)
+    for program in programs:
+        program.starts = program.starts[1:]
+
+
+def measure_still(process, camera):
+    """CPU over seconds in which the screen is checked to be still, and the resident memory then."""
+    time.sleep(SETTLE_SECONDS)
+    picture = camera.pixels()
+    before = cpu_seconds(process)
+    for _ in range(IDLE_SECONDS):
+        time.sleep(1)
+        if camera.pixels() != picture:
+            sys.exit("the screen is not still")
+    return (cpu_seconds(process) - before) / IDLE_SECONDS, resident_mib(process)
+
+
+def measure_first_screens(programs, camera):
+    for program in programs:
+        camera.wait_for_content(shown=False)
+        process = program.launch()
+        try:
+            program.still = measure_still(process, camera)
+        finally:
+            process.kill()
+            process.wait()
+
+
+def print_side_by_side(programs):
+    print(f"{'':31}" + "".join(f"{program.name:>16}" for program in programs))
+    figures = [
+        ("first content (median)", lambda p: f"{statistics.median(p.starts):.0f} ms"),
+        ("  slowest", lambda p: f"{max(p.starts):.0f} ms"),
+        ("resident memory, still", lambda p: f"{p.still[1]:.0f} MiB"),
+        ("CPU on the still first screen", lambda p: f"{p.still[0]:.1%}"),
+    ]
+    for name, figure in figures:
+        print(f"{name:31}" + "".join(f"{figure(program):>16}" for program in programs))
 
 
 def play(game, display):
@@ -101,15 +169,10 @@ def play(game, display):
     display.press("Escape")
 
 
-def measure_still_screen(game, camera, size):
-    time.sleep(SETTLE_SECONDS)
-    picture = camera.pixels()
-    before = cpu_seconds(game.process)
-    for _ in range(IDLE_SECONDS):
-        time.sleep(1)
-        if camera.pixels() != picture:
-            sys.exit("the screen is not still")
-    print(f"CPU on a still screen          {(cpu_seconds(game.process) - before) / IDLE_SECONDS:.1%} of one core at {size}")
+def measure_still_menu(game, camera, size):
+    cpu, resident = measure_still(game.process, camera)
+    print(f"CPU on a still screen          {cpu:.1%} of one core at {size}")
+    print(f"resident memory, still menu    {resident:.0f} MiB at {size}")
 
 
 def measure_challenge(game, display, size):
@@ -135,20 +198,29 @@ def measure(home, display):
     subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
     if display.scale == 1:
         measure_size(prefix)
+    environment = {"HOME": home, "PATH": os.environ["PATH"], "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy"}
 
     def launch():
-        environment = {"HOME": home, "PATH": os.environ["PATH"], "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy"}
         command = [prefix / "bin/quillo", "--seed", "1", "--size", size]
         return Game(command, environment, Path(tempfile.mkdtemp(dir=home)))
 
     camera = Camera(display)
     if display.scale == 1:
-        measure_start(launch, camera)
+        peer_home = home / "peer"
+        peer_home.mkdir()
+        peer_environment = {**environment, "HOME": peer_home}
+        programs = [
+            Program("Tanglet", lambda: subprocess.Popen([PEER], env=peer_environment, stderr=subprocess.DEVNULL)),
+            Program(f"Quillo {size}", lambda: launch().process),
+        ]
+        measure_starts(programs, camera)
+        measure_first_screens(programs, camera)
+        print_side_by_side(programs)
     game = launch()
     try:
         play(game, display)
-        measure_still_screen(game, camera, size)
-        print(f"resident memory                {peak_resident_mib(game.process):.0f} MiB at its peak at {size}")
+        measure_still_menu(game, camera, size)
+        print(f"resident memory                {resident_mib(game.process, 'VmHWM'):.0f} MiB at its peak at {size}")
         measure_challenge(game, display, size)
     finally:
         game.kill()
@@ -164,4 +236,5 @@ def main():
             display.close()
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -10,6 +10,7 @@ game_packages=(
     xfonts-base # the message box that says why the game cannot start draws its text with them
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool appstream desktop-file-utils)
+bench_packages=(tanglet) # the word game that the benchmark measures beside ours
 
 fail() {
     echo "$0: $*" >&2
@@ -54,15 +55,20 @@ set_up_game() {
     build release build
 }
 
-# The same, with the benchmarks.
-set_up_benchmarks() {
-    install_missing "${game_packages[@]}" "${test_packages[@]}"
+build_benchmarks() {
     cmake --preset release --log-level=WARNING -DQUILLO_BENCHMARKS=ON
     build release build
 }
 
-# All of that, and the tests in build-check.
+# The same, with the benchmarks.
+set_up_benchmarks() {
+    install_missing "${game_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}"
+    build_benchmarks
+}
+
+# The game and the benchmarks, and the tests in build-check.
 set_up_tests() {
-    set_up_benchmarks
+    install_missing "${game_packages[@]}" "${test_packages[@]}"
+    build_benchmarks
     build check build-check
 }
