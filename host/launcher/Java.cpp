@@ -6,7 +6,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <langinfo.h>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -29,6 +31,33 @@ constexpr const char* JvmFlags[] = {
     "-Xrs",                        // Leaves SIGINT, SIGTERM and SIGHUP to the engine, which saves before it ends.
     "--enable-native-access=ALL-UNNAMED",
 };
+
+/// What a class archive says of the JVM that made it: the line near its start that names the version and the build.
+std::string makerOf(const fs::path& archive)
+{
+    std::ifstream file(archive, std::ios::binary);
+    std::string head(4096, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    const std::size_t name = head.find(" VM (");
+    if (name == std::string::npos)
+        return {};
+    const std::size_t start = head.rfind('\0', name) + 1;
+    return head.substr(start, head.find('\0', name) - start);
+}
+
+/// The archive of the JDK's classes that the host loads, if the JVM that made it is the one that the JDK's own archive
+/// was made by. Any other would refuse it, and then map no archive at all.
+std::optional<std::string> classArchive(const fs::path& installation)
+{
+    std::error_code error;
+    const fs::path java = fs::canonical(QUILLO_JAVA, error).parent_path().parent_path();
+    const fs::path archive = installation / "lib/quillo/host.jsa";
+    const std::string maker = makerOf(archive);
+    if (error || maker.empty() || maker != makerOf(java / "lib/server/classes.jsa"))
+        return std::nullopt;
+    return "-XX:SharedArchiveFile=" + archive.string();
+}
 
 std::vector<std::string> commandLine(const Options& options, const fs::path& installation, const fs::path& data)
 {
@@ -71,21 +100,28 @@ void prepareEnvironment()
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "quillo", 0);
 }
 
-} // namespace
-
-void becomeHost(const Options& options, const fs::path& installation, const fs::path& data)
+std::vector<char*> argumentsOf(std::vector<std::string>& words)
 {
-    std::vector<std::string> words = commandLine(options, installation, data);
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    return argv;
+}
 
+} // namespace
+
+void becomeHost(const Options& options, const fs::path& installation, const fs::path& data)
+{
+    std::vector<std::string> words = commandLine(options, installation, data);
     prepareEnvironment();
-    // The Java that the game was built with or, if that has gone, the one on the path.
-    execv(QUILLO_JAVA, argv.data());
-    execvp("java", argv.data());
+    // The Java that the game was built with, with its class archive or, if that Java has gone, the one on the path.
+    std::vector<std::string> withArchive = words;
+    if (const std::optional<std::string> archive = classArchive(installation))
+        withArchive.insert(withArchive.begin() + 1, *archive);
+    execv(QUILLO_JAVA, argumentsOf(withArchive).data());
+    execvp("java", argumentsOf(words).data());
     engine::logError("cannot start Java (17 or later is needed): %s", std::strerror(errno));
 }
 

@@ -3,6 +3,7 @@
 import json
 import os
 import subprocess
+from pathlib import Path
 
 from game import BUILD, PATIENCE_SECONDS, GameTest
 
@@ -143,9 +144,13 @@ class LauncherTest(GameTest):
         self.launcher = prefix / "bin/quillo"
         self.environment["XDG_DATA_HOME"] = str(prefix / "data")
         self.data = prefix / "data/quillo"
+        # The JVM maps the installed class archive, or ends at once.
+        self.environment["JDK_JAVA_OPTIONS"] = "-Xshare:on"
         self.open_display()
         game = self.start("--size=360x640", "--seed", "18446744073709551615", "--offline", "--verbose")
         game.expect(PICKER)
+        command = Path(f"/proc/{game.process.pid}/cmdline").read_bytes().decode().split("\0")
+        self.assertIn(f"-XX:SharedArchiveFile={prefix}/lib/quillo/host.jsa", command)
         self.assertEqual(self.display.window_size(), (360, 640))
         # The window goes by the name that the menus give it.
         name = self.display.window_name()
