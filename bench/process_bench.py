@@ -143,7 +143,7 @@ def measure_first_screens(programs, camera):
 
 
 def print_side_by_side(programs):
-    print(f"{'':31}" + "".join(f"{program.name:>16}" for program in programs))
+    print(f"{'':31}" + "".join(f"{program.name:>18}" for program in programs))
     figures = [
         ("first content (median)", lambda p: f"{statistics.median(p.starts):.0f} ms"),
         ("  slowest", lambda p: f"{max(p.starts):.0f} ms"),
@@ -151,7 +151,7 @@ def print_side_by_side(programs):
         ("CPU on the still first screen", lambda p: f"{p.still[0]:.1%}"),
     ]
     for name, figure in figures:
-        print(f"{name:31}" + "".join(f"{figure(program):>16}" for program in programs))
+        print(f"{name:31}" + "".join(f"{figure(program):>18}" for program in programs))
 
 
 def play(game, display):

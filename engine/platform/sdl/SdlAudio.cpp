@@ -7,8 +7,27 @@
 #include <SDL_mixer.h>
 #include <chrono>
 #include <dlfcn.h>
+#include <memory>
 
 namespace engine {
+
+/// SDL2_mixer, which the sound thread loads as it starts. With the decoders that it links it is some forty libraries,
+/// which had been a third of the game library's loading on the way to the first frame.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_ReserveChannels) reserveChannels;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_Playing) playing;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+};
+
 namespace {
 
 // Music is decoded whole, like an effect, and has a channel to itself: a loop in memory has no gap.
@@ -22,26 +41,62 @@ constexpr int QuietChecksBeforeClosing = 5;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-/// Without a sound card, ALSA would fill the terminal with its attempts.
-void silenceAlsa()
+/// Without a sound card, ALSA, which the mixer brings, would fill the terminal with its attempts.
+void silenceAlsa(void* mixer)
 {
     using Handler = decltype(&ignoreAlsaError);
-    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(mixer, "snd_lib_error_set_handler")))
         setHandler(ignoreAlsaError);
 }
 
-bool openDevice()
+/// Null if the library or any of its functions is missing.
+std::unique_ptr<const Mixer> loadMixer()
+{
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        logError("Cannot load SDL2_mixer (%s)", dlerror());
+        return nullptr;
+    }
+    silenceAlsa(library);
+    bool complete = true;
+    const auto find = [&]<typename Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        complete = complete && function;
+    };
+    auto mixer = std::make_unique<Mixer>();
+    find(mixer->openAudioDevice, "Mix_OpenAudioDevice");
+    find(mixer->allocateChannels, "Mix_AllocateChannels");
+    find(mixer->reserveChannels, "Mix_ReserveChannels");
+    find(mixer->loadWav, "Mix_LoadWAV");
+    find(mixer->freeChunk, "Mix_FreeChunk");
+    find(mixer->playChannel, "Mix_PlayChannel");
+    find(mixer->haltChannel, "Mix_HaltChannel");
+    find(mixer->pause, "Mix_Pause");
+    find(mixer->resume, "Mix_Resume");
+    find(mixer->playing, "Mix_Playing");
+    find(mixer->closeAudio, "Mix_CloseAudio");
+    find(mixer->quit, "Mix_Quit");
+    if (!complete) {
+        logError("SDL2_mixer lacks a function that the game needs");
+        return nullptr;
+    }
+    return mixer;
+}
+
+bool openDevice(const Mixer& mixer)
 {
     constexpr int SampleRate = 44100;
     constexpr int BufferFrames = 1024;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
+    if (mixer.openAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
         return false;
-    Mix_AllocateChannels(ChannelCount);
-    Mix_ReserveChannels(MusicChannel + 1);
+    mixer.allocateChannels(ChannelCount);
+    mixer.reserveChannels(MusicChannel + 1);
     return true;
 }
 
 } // namespace
+
+SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio()
 {
@@ -67,9 +122,9 @@ void SdlAudio::playEffect(std::string_view file, Repeat repeat)
 
 void SdlAudio::stopAllEffects()
 {
-    post([] {
+    post([this] {
         for (int channel = MusicChannel + 1; channel < ChannelCount; ++channel)
-            Mix_HaltChannel(channel);
+            m_mixer->haltChannel(channel);
     });
 }
 
@@ -86,17 +141,17 @@ void SdlAudio::playMusic(std::string_view file, Repeat repeat)
 
 void SdlAudio::stopMusic()
 {
-    post([] { Mix_HaltChannel(MusicChannel); });
+    post([this] { m_mixer->haltChannel(MusicChannel); });
 }
 
 void SdlAudio::pauseMusic()
 {
-    post([] { Mix_Pause(MusicChannel); });
+    post([this] { m_mixer->pause(MusicChannel); });
 }
 
 void SdlAudio::resumeMusic()
 {
-    post([] { Mix_Resume(MusicChannel); });
+    post([this] { m_mixer->resume(MusicChannel); });
 }
 
 void SdlAudio::play(int channel, std::string_view file, Repeat repeat)
@@ -104,7 +159,7 @@ void SdlAudio::play(int channel, std::string_view file, Repeat repeat)
     post(
         [this, channel, path = files().assetPath(file), repeat] {
             if (Mix_Chunk* sound = load(path))
-                Mix_PlayChannel(channel, sound, repeat == Repeat::Loop ? -1 : 0);
+                m_mixer->playChannel(channel, sound, repeat == Repeat::Loop ? -1 : 0);
         },
         Needs::Device);
 }
@@ -122,21 +177,21 @@ void SdlAudio::post(Callback request, Needs needs)
 
 void SdlAudio::serve()
 {
-    silenceAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    m_mixer = loadMixer();
+    if (!m_mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         giveUpSound();
     int quietChecks = 0;
     while (const std::optional<Request> request = nextRequest()) {
         if (!request->call) {
             // Nothing was asked for a while. A device that plays nothing would still wake its thread for every buffer.
-            quietChecks = Mix_Playing(-1) > 0 ? 0 : quietChecks + 1;
+            quietChecks = m_mixer->playing(-1) > 0 ? 0 : quietChecks + 1;
             if (quietChecks == QuietChecksBeforeClosing)
                 closeDevice();
             continue;
         }
         quietChecks = 0;
         if (request->needs == Needs::Device && m_device == Device::Closed) {
-            if (openDevice())
+            if (openDevice(*m_mixer))
                 m_device = Device::Open;
             else
                 giveUpSound();
@@ -145,9 +200,10 @@ void SdlAudio::serve()
             request->call();
     }
     for (const auto& [path, sound] : m_sounds)
-        Mix_FreeChunk(sound);
+        m_mixer->freeChunk(sound);
     closeDevice();
-    Mix_Quit();
+    if (m_mixer)
+        m_mixer->quit();
     SDL_TLSCleanup();
 }
 
@@ -160,7 +216,7 @@ void SdlAudio::giveUpSound()
 void SdlAudio::closeDevice()
 {
     if (m_device == Device::Open)
-        Mix_CloseAudio();
+        m_mixer->closeAudio();
     if (m_device != Device::Failed)
         m_device = Device::Closed;
 }
@@ -184,7 +240,7 @@ Mix_Chunk* SdlAudio::load(const std::string& path)
 {
     const auto [entry, isNew] = m_sounds.try_emplace(path);
     if (isNew) {
-        entry->second = Mix_LoadWAV(path.c_str());
+        entry->second = m_mixer->loadWav(path.c_str());
         if (!entry->second)
             logError("Cannot load the sound %s", path.c_str());
     }

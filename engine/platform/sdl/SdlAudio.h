@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,11 +16,14 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct Mixer;
+
 /// Sound through SDL2_mixer. Opening the device and decoding a file can each outlast a frame, so a thread of its own,
 /// started by the first request, carries the requests out in order. The device is open only while sounds are asked
 /// for, and closed after a few seconds of silence.
 class SdlAudio final : public Audio {
 public:
+    SdlAudio();
     /// Waits for the requests that have been made.
     ~SdlAudio() override;
 
@@ -57,6 +61,7 @@ private:
     std::deque<Request> m_requests;
     bool m_closing = false;
 
+    std::unique_ptr<const Mixer> m_mixer; ///< Loaded by the sound thread; null without it.
     Device m_device = Device::Closed;
     std::map<std::string, Mix_Chunk*> m_sounds; ///< Null for a file that cannot be loaded.
     std::thread m_thread;
