@@ -5,6 +5,8 @@
 #include "engine/render/Outline.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 namespace quillo {
 
@@ -30,9 +32,16 @@ void ButtonPlate::resize(Size size)
 
 void ButtonPlate::addShape(float bottom, float top, Color color)
 {
-    const Rect rect{{0, bottom}, {getContentSize().width, top - bottom}};
-    m_shapes.push_back(
-        {std::make_shared<const engine::Outline>(engine::Outline::roundedRectangle(rect, Corner)), color});
+    // Buttons of one size share their shapes, so that the renderer knows them again on the next screen and keeps
+    // their pixels.
+    static std::map<std::array<float, 3>, std::shared_ptr<const engine::Outline>> known;
+    const float width = getContentSize().width;
+    std::shared_ptr<const engine::Outline>& outline = known[{width, bottom, top}];
+    if (!outline) {
+        outline = std::make_shared<const engine::Outline>(
+            engine::Outline::roundedRectangle({{0, bottom}, {width, top - bottom}}, Corner));
+    }
+    m_shapes.push_back({outline, color});
 }
 
 void ButtonPlate::draw(Canvas& canvas, const DrawState& state)
