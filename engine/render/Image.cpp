@@ -62,6 +62,32 @@ const Bitmap& Image::pixels(Reduction reduction) const
     return reduce(decoded, reduction);
 }
 
+Rect Image::inkBox() const
+{
+    if (const std::scoped_lock lock(m_mutex); m_inkBox)
+        return *m_inkBox;
+    // At half the size a pixel is a unit.
+    const Bitmap& bitmap = pixels({1, 1});
+    const PixelRect area = bitmap.area();
+    PixelRect ink{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto [first, last] = bitmap.inkOf(y);
+        // One pixel stands for a plain image.
+        const bool clear = first >= last || (area.width() == 1 && (*bitmap.at(first, y) >> 24) == 0);
+        if (!clear)
+            ink = {std::min(ink.left, first), std::min(ink.top, y), std::max(ink.right, last), y + 1};
+    }
+    Rect box;
+    if (!ink.isEmpty()) {
+        const float across = size().width / static_cast<float>(area.width());
+        const float up = size().height / static_cast<float>(area.height());
+        box = {{static_cast<float>(ink.left - area.left) * across, static_cast<float>(area.bottom - ink.bottom) * up},
+               {static_cast<float>(ink.width()) * across, static_cast<float>(ink.height()) * up}};
+    }
+    const std::scoped_lock lock(m_mutex);
+    return *(m_inkBox = box);
+}
+
 const Bitmap& Image::reduce(Reduction from, Reduction to) const
 {
     if (from == to)

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     /// An image of one colour comes as a single pixel, and so does one that cannot be decoded: a clear one.
     /// Several threads may ask at once.
     const Bitmap& pixels(Reduction reduction) const;
+    /// The part that is not clear, in design units from the bottom-left corner, to about a unit; found once.
+    Rect inkBox() const;
 
 private:
     Bitmap decode(Reduction reduction) const;
@@ -48,6 +51,7 @@ private:
     Size m_pixelSize;
     mutable std::mutex m_mutex;
     mutable std::map<Reduction, Bitmap> m_bitmaps;
+    mutable std::optional<Rect> m_inkBox;
 };
 
 } // namespace engine

@@ -93,6 +93,8 @@ public:
     /// The tint, which multiplies what is drawn.
     Color getColor() const;
     void setColor(Color color);
+    /// Whether the tint and opacity multiply into the children too.
+    bool passesLooksDown() const;
 
     // Time. Of two actions that change the same thing, the one started later wins.
 

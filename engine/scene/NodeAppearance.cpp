@@ -167,6 +167,11 @@ void Node::passLooksDown()
     m_passesLooksDown = true;
 }
 
+bool Node::passesLooksDown() const
+{
+    return m_passesLooksDown;
+}
+
 Node::DrawState Node::getDrawState(const DrawState& parent) const
 {
     return {parent.toWorld * getTransformToParent(), parent.color * m_color};

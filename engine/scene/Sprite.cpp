@@ -28,6 +28,16 @@ void Sprite::setFlippedY(bool flipped)
     m_flippedY = flipped;
 }
 
+Rect Sprite::getInkBox() const
+{
+    if (!m_image)
+        return {};
+    Rect ink = m_image->inkBox();
+    if (m_flippedY)
+        ink.origin.y = m_image->size().height - ink.top();
+    return ink;
+}
+
 void Sprite::draw(Canvas& canvas, const DrawState& state)
 {
     const Rect content{{}, getContentSize()};

@@ -18,6 +18,8 @@ public:
     /// Takes the new image's size, and keeps children and transform.
     void setImage(std::string_view image);
     void setFlippedY(bool flipped);
+    /// The part of the picture that is not clear, in the sprite's own space.
+    Rect getInkBox() const;
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;

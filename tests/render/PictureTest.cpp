@@ -183,6 +183,23 @@ TEST_F(PictureTest, OnlyThePixelsThatReadAPicturesClearPartsAreLeftOut)
     }
 }
 
+TEST_F(PictureTest, APicturesInkIsTheBoxAroundWhatIsNotClear)
+{
+    // 20 by 10 units, inked from (3, 2) to (15, 8) in units from the bottom left.
+    Bitmap bitmap;
+    bitmap.reset({0, 0, 40, 20});
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x)
+            *bitmap.at(x, y) = x >= 6 && x < 30 && y >= 4 && y < 16 && (x + y) % 3 == 0 ? 0xFF804020 : 0;
+    }
+    ASSERT_TRUE(png::write(bitmap, files().writablePath("inked.png")));
+    EXPECT_EQ(Image(files().writablePath("inked.png")).inkBox(), (Rect{{3, 2}, {12, 6}}));
+
+    std::fill(bitmap.at(0, 0), bitmap.at(0, 20), 0);
+    ASSERT_TRUE(png::write(bitmap, files().writablePath("clear.png")));
+    EXPECT_EQ(Image(files().writablePath("clear.png")).inkBox(), Rect{});
+}
+
 TEST_F(PictureTest, WhitePicturesLeaveNoFringeOnWhiteAndKeepTheirWeightWhenSmall)
 {
     Node* ground = scene->addChild(make<ColorLayer>(White));
