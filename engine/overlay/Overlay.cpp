@@ -6,6 +6,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sightings.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +19,8 @@ using namespace overlay_style;
 
 constexpr float ToastSeconds = 2.3f;
 constexpr float ToastFadeSeconds = 0.15f;
+constexpr float ToastY = 110; ///< Its usual bottom edge.
+constexpr float ToastRim = 2;
 
 /// The screen in the overlay's square units.
 Size screenSize()
@@ -31,6 +35,7 @@ Transform screenToDesign()
     return {design.width / ScreenWidth, 0, 0, design.height / screenSize().height, 0, 0};
 }
 
+/// Laid out from its bottom-left corner, with a rim around that.
 Ref<Node> makeToast(std::string_view text)
 {
     constexpr float WidestText = 620;
@@ -40,13 +45,22 @@ Ref<Node> makeToast(std::string_view text)
     const Size size(label->getContentSize().width + 64, label->getContentSize().height + 36);
 
     constexpr float Corner = 34;
-    constexpr float Rim = 2;
     auto toast = make<DrawNode>();
-    toast->drawRoundedRect({{-Rim, -Rim}, {size.width + 2 * Rim, size.height + 2 * Rim}}, Corner + Rim, Amber);
+    toast->drawRoundedRect({{-ToastRim, -ToastRim}, {size.width + 2 * ToastRim, size.height + 2 * ToastRim}},
+                           Corner + ToastRim, Amber);
     toast->drawRoundedRect({{}, size}, Corner, Plum);
+    toast->setContentSize(size);
     toast->addChild(label, {.at = size.centre(), .tint = Cream});
-    toast->setPosition({(ScreenWidth - size.width) / 2, 110});
     return toast;
+}
+
+/// Whether a touch there would press a button of the running scene.
+bool coversButton(const Rect& box)
+{
+    const Scene* scene = director().getRunningScene();
+    if (!scene)
+        return false;
+    return std::ranges::any_of(sightButtons(*scene), [&box](const Sighting& seen) { return overlaps(seen.box, box); });
 }
 
 } // namespace
@@ -57,7 +71,43 @@ Overlay::~Overlay() = default;
 void Overlay::showToast(const std::string& text)
 {
     m_toast = makeToast(text);
+    m_toastSize = m_toast->getContentSize();
     m_toastAge = 0;
+    m_toast->setPosition({(ScreenWidth - m_toastSize.width) / 2, ToastY});
+    placeToast();
+}
+
+std::optional<Rect> Overlay::getToastBox() const
+{
+    if (!m_toast)
+        return std::nullopt;
+    return toastBoxAt(m_toast->getPosition().y);
+}
+
+Rect Overlay::toastBoxAt(float y) const
+{
+    const Rect box{{(ScreenWidth - m_toastSize.width) / 2 - ToastRim, y - ToastRim},
+                   {m_toastSize.width + 2 * ToastRim, m_toastSize.height + 2 * ToastRim}};
+    return screenToDesign().apply(box);
+}
+
+void Overlay::placeToast()
+{
+    const float y = m_toast->getPosition().y;
+    if (!coversButton(toastBoxAt(y)))
+        return;
+    // The nearest place to the usual one that is clear, first below it.
+    constexpr float Step = 8;
+    constexpr float Margin = 16;
+    const float highest = screenSize().height - m_toastSize.height - Margin;
+    for (float distance = Step; distance < highest; distance += Step) {
+        for (const float candidate : {ToastY - distance, ToastY + distance}) {
+            if (candidate >= Margin && candidate <= highest && !coversButton(toastBoxAt(candidate))) {
+                m_toast->setPositionY(candidate);
+                return;
+            }
+        }
+    }
 }
 
 void Overlay::showSheet(const Sheet& sheet)
@@ -97,6 +147,8 @@ void Overlay::step(float dt)
 {
     if (m_toast && (m_toastAge += dt) >= ToastSeconds)
         m_toast = nullptr;
+    if (m_toast)
+        placeToast();
 }
 
 bool Overlay::handle(const InputEvent& event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 #include <optional>
@@ -30,8 +31,11 @@ public:
     Overlay();
     ~Overlay();
 
-    /// Shows for about two seconds, in place of any earlier toast.
+    /// Shows for about two seconds, in place of any earlier toast: low on the screen, but off any button that a touch
+    /// would press, and moved off one that comes under it.
     void showToast(const std::string& text);
+    /// Where the toast is, in design units; none when there is none.
+    std::optional<Rect> getToastBox() const;
 
     /// Shows the sheet, or changes the one that is up. It takes all input and holds the game still.
     void showSheet(const Sheet& sheet);
@@ -49,8 +53,11 @@ public:
 
 private:
     void handleTouch(const InputEvent& event);
+    void placeToast();
+    Rect toastBoxAt(float y) const;
 
     Ref<Node> m_toast;
+    Size m_toastSize;
     float m_toastAge = 0;
 
     Sheet m_sheet;

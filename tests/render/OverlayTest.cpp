@@ -2,6 +2,8 @@
 
 #include "engine/overlay/Overlay.h"
 #include "engine/overlay/OverlayStyle.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sightings.h"
 
 namespace engine {
 namespace {
@@ -82,6 +84,37 @@ TEST_F(OverlayTest, AToastKeepsItsProportionsAndGoesAfterAboutTwoSeconds)
     run(30);
     renderOverlay();
     EXPECT_EQ(litArea(), PixelRect());
+}
+
+TEST_F(OverlayTest, AToastStaysOffTheButtonsThatCanBePressed)
+{
+    overlay.showToast("Copied to the clipboard, ready to share.");
+    const Rect usual = *overlay.getToastBox();
+
+    // A button where the toast would be; one that is off does not count.
+    const auto makeButton = [] {
+        auto face = make<Node>();
+        face->setContentSize({400, 60});
+        return make<MenuItemSprite>(face, nullptr, nullptr, [](MenuItem&) {});
+    };
+    Menu* menu = scene->addChild(make<Menu>());
+    MenuItem* button = menu->addChild(makeButton(), {.at = usual.centre()});
+    menu->addChild(makeButton(), {.at = usual.centre() - Vec2{0, 70}})->setEnabled(false);
+    const Rect buttonBox = button->getTransformToWorld().apply(Rect{{}, button->getContentSize()});
+    ASSERT_TRUE(overlaps(buttonBox, usual));
+    run(1);
+    const Rect moved = *overlay.getToastBox();
+    EXPECT_FALSE(overlaps(buttonBox, moved));
+    EXPECT_LT(moved.bottom(), usual.bottom()) << "it goes the nearest way, first down";
+
+    // Once the way is clear it stays where it is, and a new toast comes in its usual place.
+    button->setEnabled(false);
+    run(1);
+    EXPECT_EQ(*overlay.getToastBox(), moved);
+    overlay.showToast("Copied");
+    EXPECT_NEAR(overlay.getToastBox()->bottom(), usual.bottom(), 0.01);
+    run(150);
+    EXPECT_FALSE(overlay.getToastBox());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/render/Canvas.h"
 
 #include <cmath>
@@ -222,6 +223,7 @@ bool TestGame::saveScreenshot(const std::string& path)
 {
     Canvas canvas;
     director().getRunningScene()->visit(canvas, {});
+    runtime->overlay().draw(canvas);
     platform->rendersImages = true;
     const bool saved = platform->saveImage(canvas, path);
     platform->rendersImages = false;
