@@ -13,12 +13,13 @@ constexpr Scale OfferStretch{4.159, 1.059};
 constexpr Vec2 OfferPlace{384, 270};
 constexpr Size OfferCaptionRoom{248, 62};
 
+constexpr float TitleGrown = 1.25; ///< At the height of the tutorial's pulse.
+
 Action titlePulse()
 {
     constexpr float Time = 0.35;
-    constexpr float Grown = 1.25;
     return act::repeatForever(act::sequence({
-        act::spawn({ScaleX::create(Time, Grown), act::easeOut(ScaleY::create(Time, Grown), 0.175)}),
+        act::spawn({ScaleX::create(Time, TitleGrown), act::easeOut(ScaleY::create(Time, TitleGrown), 0.175)}),
         act::spawn({act::easeIn(ScaleX::create(Time, 1), 0.35), ScaleY::create(Time, 1)}),
     }));
 }
@@ -34,8 +35,7 @@ void MiniRollPopUp::buildFrame()
         m_pTutorialShade = add(makePanel(palette::Dim, {PanelWidth / SquareSide, UsualPanelHeight / SquareSide}),
                                {.at = DesignCentre, .opacity = 0, .z = 1});
     }
-    m_pTitleLabel = addHeaderWithIcon(UsualHeaderY, translate("StopClock"), image::WatchIcon, 1, 27);
-    m_pTitleLabel->shrinkToFit({284, 56}); // Leaves room for the tutorial's pulse.
+    m_pTitleLabel = addHeaderWithIcon(UsualHeaderY, translate("StopClock"), image::WatchIcon, 1, 27, TitleGrown);
     m_pCounterLabel = add(trueTypeLabel("", {.size = 75}), {.at = {DesignCentre.x, 760}, .z = 1});
     addCloseButton(UsualHeaderY);
 }

@@ -83,13 +83,14 @@ Label* PopUp::addHeader(float y, std::string_view title, float size)
     return add(systemLabel(title, {.size = size, .fit = TitleRoom}), {.at = middle, .z = 1});
 }
 
-Label* PopUp::addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size)
+Label* PopUp::addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size,
+                                float pulse)
 {
     constexpr float IconRoom = 76;
     Label* label = addHeader(y, title, size);
-    label->shrinkToFit({TitleRoom.width - IconRoom, TitleRoom.height});
+    label->shrinkToFit({(TitleRoom.width - IconRoom) / pulse, TitleRoom.height / pulse});
     label->setPositionX(label->getPosition().x + IconRoom / 2);
-    const float left = DesignCentre.x - (IconRoom + label->getContentSize().width) / 2;
+    const float left = DesignCentre.x - (IconRoom + label->getContentSize().width * pulse) / 2;
     add(make<Sprite>(icon), {.at = {left + 30, y - 3}, .scale = iconScale});
     return label;
 }
