@@ -171,7 +171,7 @@ void RushHudLayer::OnAnswerCompleted()
 
     achievements().post(AchievementEvent::Word, 1);
 
-    doCountAddUpAnimation(*this, fromTop(ScoreX, 758), reward.score);
+    doCountAddUpAnimation(*this, fromTop(ScoreX, 758), reward.score, "", m_scoreLabel);
     m_scoreLabel->setString(std::to_string(runScore()));
     LoadNextPuzzle();
 }

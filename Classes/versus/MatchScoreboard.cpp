@@ -52,8 +52,8 @@ void MatchScoreboard::addPanel(Side side, std::string_view avatar, std::string_v
         addChild(make<Sprite>(image::AvatarPlate), {.at = fromTop(columnOf(side), PanelY), .scale = upright()});
     panel->addChild(make<Sprite>(avatar), {.at = centreOf(*panel), .scale = 0.54});
     addLevelStar(*panel, level);
-    addChild(systemLabel(name, {.size = 20, .fit = {120, 0}}),
-             {.at = fromTop(columnOf(side), 771), .scale = upright()});
+    (side == Side::Player ? m_pPlayerName : m_pOpponentName) = addChild(
+        systemLabel(name, {.size = 20, .fit = {120, 0}}), {.at = fromTop(columnOf(side), 771), .scale = upright()});
 
     for (int index = 0; index < timeOutsOf(side); ++index)
         addCross(side, index);
@@ -71,7 +71,8 @@ void MatchScoreboard::showPoint(Side scorer)
     scalePlayerAndopponent(store().getFloat(key::PlayerBar), *m_pPlayerBar);
     scalePlayerAndopponent(store().getFloat(key::OpponentBar), *m_pOpponentBar);
     playEffect("Sound/beep_oppo.mp3");
-    doCountAddUpAnimation(*this, fromTop(columnOf(scorer), PanelY), 1);
+    doCountAddUpAnimation(*this, fromTop(columnOf(scorer), PanelY), 1, "",
+                          scorer == Side::Player ? m_pPlayerName : m_pOpponentName);
 }
 
 void MatchScoreboard::scalePlayerAndopponent(float target, ProgressTimer& bar)

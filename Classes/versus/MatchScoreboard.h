@@ -28,6 +28,8 @@ private:
 
     ProgressTimer* m_pPlayerBar = nullptr;
     ProgressTimer* m_pOpponentBar = nullptr;
+    Label* m_pPlayerName = nullptr;
+    Label* m_pOpponentName = nullptr;
 };
 
 } // namespace quillo

@@ -29,7 +29,9 @@ void CoinCounter::refresh()
 
 void CoinCounter::flyUp(int amount, Callback done)
 {
-    doCoinAddUpAnimation(*getParent(), getPlatePosition() + Vec2{10, -100}, amount, screenFlyUp(), std::move(done));
+    FlyUpStyle style = screenFlyUp();
+    style.clearOf = m_pCoinLabel;
+    doCoinAddUpAnimation(*getParent(), getPlatePosition() + Vec2{10, -100}, amount, style, std::move(done));
 }
 
 Vec2 CoinCounter::getPlatePosition() const

@@ -5,7 +5,70 @@
 #include "core/ui/Labels.h"
 #include "core/ui/Layout.h"
 
+#include <cmath>
+#include <tuple>
+
 namespace quillo {
+
+namespace {
+
+/// Between the ink of a fly-up and a text that it keeps clear of.
+constexpr float Clearance = 4;
+
+/// The ink of these nodes together, on screen.
+Rect inkOf(const std::vector<Node*>& nodes)
+{
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const Node* node : nodes) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        const Rect own =
+            node->getTransformToWorld().apply(label ? label->getInkBox() : Rect{{}, node->getContentSize()});
+        left = std::min(left, own.left());
+        bottom = std::min(bottom, own.bottom());
+        right = std::max(right, own.right());
+        top = std::max(top, own.top());
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+/// Where nodes that would rise by `rise` in their parent from where they are must start, and how far they then rise,
+/// for their ink to keep clear of the text all the way: above it, if they would rise past it, else under it.
+std::pair<float, float> startAndRiseClearOf(const std::vector<Node*>& nodes, float rise, const Label& text)
+{
+    const float unitsUp = nodes.front()->getParent()->getTransformToWorld().d; // On screen, for one of the parent.
+    const Rect ink = inkOf(nodes);
+    const Rect label = text.getTransformToWorld().apply(text.getInkBox());
+    const bool across = std::min(ink.right(), label.right()) > std::max(ink.left(), label.left());
+    const float risen = rise * unitsUp;
+    if (!across || unitsUp <= 0 || label.top() + Clearance <= ink.bottom() ||
+        label.bottom() - Clearance >= ink.top() + risen)
+        return {0, rise};
+
+    if (ink.bottom() + risen >= label.top() + Clearance) {
+        const float start = std::max(0.0F, (label.top() + Clearance - ink.bottom()) / unitsUp);
+        return {start, rise - start};
+    }
+    const float end = (label.bottom() - Clearance - ink.top()) / unitsUp;
+    return end >= 0 ? std::pair(0.0F, end) : std::pair(end, 0.0F);
+}
+
+/// Rises by `rise` (sinks, when it is negative), clear of the style's text; then fades, goes, and calls `done`.
+void flyUp(const std::vector<Node*>& nodes, float rise, const FlyUpStyle& style, Callback done)
+{
+    float start = 0;
+    if (style.clearOf && rise > 0)
+        std::tie(start, rise) = startAndRiseClearOf(nodes, rise, *style.clearOf);
+    for (Node* node : nodes) {
+        node->setPositionY(node->getPosition().y + start);
+        std::vector<Action> flight{act::moveBy(style.riseSeconds, {0, rise}), act::fadeOut(style.fadeSeconds),
+                                   act::removeSelf()};
+        if (node == nodes.back() && done)
+            flight.push_back(act::call(std::move(done)));
+        node->runAction(act::sequence(std::move(flight)));
+    }
+}
+
+} // namespace
 
 FlyUpStyle screenFlyUp(float scale)
 {
@@ -22,21 +85,15 @@ void doCoinAddUpAnimation(Node& parent, Vec2 coinAt, int amount, const FlyUpStyl
         trueTypeLabel(formatText("%+d", amount), {.size = style.textSize}),
         {.at = {coin->getBoundingBox().left(), coinAt.y}, .anchor = edge::Right, .scale = stretch, .z = style.z});
 
-    const Action flight = act::sequence({
-        act::moveBy(style.riseSeconds, {0, amount < 0 ? -style.rise : style.rise}),
-        act::fadeOut(style.fadeSeconds),
-        act::removeSelf(),
-    });
-    coin->runAction(flight);
-    label->runAction(act::sequence({flight, act::call(std::move(done))}));
+    flyUp({coin, label}, amount < 0 ? -style.rise : style.rise, style, std::move(done));
 }
 
-void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit)
+void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit, const Label* clearOf)
 {
-    parent
-        .addChild(trueTypeLabel(formatText("%+d%s", amount, unit), {}),
-                  {.at = to - Vec2{0, 80}, .scale = upright(), .z = 2})
-        ->runAction(act::sequence({act::moveTo(0.5, to), act::fadeOut(0.5), act::removeSelf()}));
+    constexpr float Rise = 80;
+    Label* label = parent.addChild(trueTypeLabel(formatText("%+d%s", amount, unit), {}),
+                                   {.at = to - Vec2{0, Rise}, .scale = upright(), .z = 2});
+    flyUp({label}, Rise, {.riseSeconds = 0.5, .fadeSeconds = 0.5, .clearOf = clearOf}, {});
 }
 
 } // namespace quillo

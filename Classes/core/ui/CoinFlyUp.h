@@ -13,6 +13,8 @@ struct FlyUpStyle {
     float riseSeconds = 0.5;
     float fadeSeconds = 0.25;
     int z = 6;
+    /// A text by its path, such as the balance it rises to, that it must not cover: it starts and stops just clear.
+    const Label* clearOf = nullptr;
 };
 
 /// The smaller and slower fly-up under a screen's coin counter.
@@ -21,7 +23,8 @@ FlyUpStyle screenFlyUp(float scale = 0.5);
 /// Flies a coin up from `coinAt`, with the signed amount to its left. `done` is called once both have faded.
 void doCoinAddUpAnimation(Node& parent, Vec2 coinAt, int amount, const FlyUpStyle& style = {}, Callback done = {});
 
-/// Floats a signed amount and its unit up to `to` from a little below, and lets it fade there.
-void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit = "");
+/// Floats a signed amount and its unit up to `to` from a little below, and lets it fade there; clear of the text
+/// `clearOf`, as above.
+void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit = "", const Label* clearOf = nullptr);
 
 } // namespace quillo
