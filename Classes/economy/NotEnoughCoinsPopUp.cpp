@@ -45,8 +45,10 @@ void NotEnoughCoinsPopUp::buildFrame()
     add(systemLabel(translate("NotEnoughQuillo"), {.size = 35, .wrap = 420, .fit = {420, 104}}),
         {.at = {DesignCentre.x, 904}, .z = 1});
     addCloseButton(928);
-    addTipsBox(167);
-    setNativeAdCentre({DesignCentre.x, 605});
+    // The ad lies over the tips, where it hides no offer.
+    constexpr float TipsY = 167;
+    addTipsBox(TipsY);
+    setNativeAdCentre({DesignCentre.x, TipsY});
 }
 
 void NotEnoughCoinsPopUp::buildFreeOffers()
