@@ -1,4 +1,5 @@
-// Walks through every screen in every language, checks its texts, and that it looks the same drawn at twice the size.
+// Walks through every screen in every language, checks its texts, that nothing covers what is to be read or pressed,
+// and that it looks the same drawn at twice the size.
 //
 //     QUILLO_SCREENSHOTS=/tmp/shots ./test -R content
 
@@ -7,7 +8,10 @@
 #include "board/TutorialManager.h"
 #include "core/Json.h"
 #include "core/ui/TicketBadge.h"
+#include "engine/app/Engine.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Sightings.h"
 #include "menus/MenuLayer.h"
 #include "progress/AchievementManager.h"
 #include "progress/AchievementToasts.h"
@@ -19,6 +23,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace quillo {
 namespace {
@@ -50,8 +55,7 @@ Rect inkOnScreen(const Label& label)
 bool overlap(const Rect& a, const Rect& b)
 {
     constexpr float Graze = 3;
-    return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > Graze &&
-           std::min(a.top(), b.top()) - std::max(a.bottom(), b.bottom()) > Graze;
+    return overlaps(a, b, Graze);
 }
 
 bool encloses(const Rect& outer, const Rect& inner)
@@ -67,6 +71,27 @@ const Node* buttonUnder(const Label& label)
         return nullptr;
     const Node* button = dynamic_cast<const CMenuItemImage*>(parent);
     return button ? button : dynamic_cast<const CMenuItemImage*>(parent->getParent());
+}
+
+/// The native ad that the host was last asked to show, in design units.
+std::optional<Rect> nativeAdPanel(const ScriptedHost& script, Size frame)
+{
+    for (auto request = script.requests.rbegin(); request != script.requests.rend(); ++request) {
+        if (request->starts_with("hideNativeAds"))
+            return std::nullopt;
+        if (!request->starts_with("showNativeAds"))
+            continue;
+        std::istringstream words(*request);
+        std::string name;
+        int kind = 0;
+        float width = 0, height = 0, left = 0, top = 0;
+        words >> name >> kind >> width >> height >> left >> top;
+        // In pixels from the top left of the frame.
+        const float across = DesignSize.width / frame.width;
+        const float up = DesignSize.height / frame.height;
+        return Rect{{left * across, DesignSize.height - (top + height) * up}, {width * across, height * up}};
+    }
+    return std::nullopt;
 }
 
 /// Where on screen a text belongs: on its button, else on its pop-up's panel, else anywhere.
@@ -122,6 +147,8 @@ protected:
         const std::vector<const Label*> texts = visibleTexts(under);
         EXPECT_FALSE(texts.empty());
 
+        const std::vector<Sighting> seen = sightAll(under ? *under : *director().getRunningScene());
+        expectNoPictureOverText(seen);
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             const Rect ink = inkOnScreen(**text);
             SCOPED_TRACE((*text)->getString());
@@ -130,6 +157,81 @@ protected:
             EXPECT_TRUE(encloses(roomOf(**text, popUp), ink)) << "spills over its button or panel";
             for (auto other = texts.begin(); other != text; ++other)
                 EXPECT_FALSE(overlap(ink, inkOnScreen(**other))) << "overlaps " << (*other)->getString();
+        }
+
+        // Nothing that the host lays over the game hides a button that can be pressed.
+        for (const auto& [what, box] : {std::pair{"the toast", runtime->overlay().getToastBox()},
+                                        std::pair{"the native ad", nativeAdPanel(script, GetParam().frame)}}) {
+            for (const Sighting& button : seen) {
+                if (box && button.kind == Sighting::Kind::Button && overlap(*box, button.box))
+                    ADD_FAILURE() << what << " lies over a button at (" << button.box.centre().x << ", "
+                                  << button.box.centre().y << ")";
+            }
+        }
+    }
+
+    /// No picture overlaps a text's ink, unless the text lies wholly on it, as on its ground. What is larger than the
+    /// text every way, as a button's face, may be its ground whatever part it lies on; and so may a plain square, a
+    /// pattern tile or a shadow. A picture drawn after the text may be its ground only where the screen means it.
+    static void expectNoPictureOverText(const std::vector<Sighting>& seen)
+    {
+        for (auto text = seen.begin(); text != seen.end(); ++text) {
+            if (text->kind != Sighting::Kind::Text || !overlap(text->box, {{}, DesignSize}))
+                continue;
+            const auto& label = dynamic_cast<const Label&>(*text->node);
+            for (auto picture = seen.begin(); picture != seen.end(); ++picture) {
+                if (picture->kind != Sighting::Kind::Picture || !overlap(text->box, picture->box))
+                    continue;
+                const std::string& name = dynamic_cast<const Sprite&>(*picture->node).getImage();
+                if (picture > text) {
+                    if (!isMeantOver(*picture->node, label))
+                        ADD_FAILURE() << name << " covers " << label.getString();
+                    continue;
+                }
+                const Size ground = picture->box.size;
+                const bool largerEveryWay =
+                    ground.width > text->box.size.width && ground.height > text->box.size.height;
+                const bool background = name == image::Square || name.starts_with("Pattern_") || name == "shadow.png" ||
+                                        name == "Screen_Divider.png";
+                if (!background && !largerEveryWay && !encloses(picture->box, text->box))
+                    ADD_FAILURE() << label.getString() << " runs into " << name;
+            }
+        }
+    }
+
+    /// Where a screen means a picture to lie over a text: a ring around its number (the level medal, the revive's and
+    /// the special set's clocks), the next board's tiles, which grow in over the solved answer, and a shade, such as
+    /// the one that dims the prizes while the roll's tutorial points at its button.
+    static bool isMeantOver(const Node& picture, const Label& /*text*/)
+    {
+        const std::string& name = dynamic_cast<const Sprite&>(picture).getImage();
+        return name == image::Ring || name == "TimerProgressFill.png" || name == "OptionTile.png" ||
+               (name == image::Square && picture.getOpacity() < 255);
+    }
+
+    /// Steps until the amounts that fly up ("+12", "+5 XP") have come where they go, or have gone; on the way, none
+    /// covers another text.
+    void waitForFlyUpsToArrive()
+    {
+        const auto amounts = [this] {
+            std::vector<std::pair<std::string, Rect>> found;
+            for (const Label* label : visibleTexts(nullptr)) {
+                if (label->getString().starts_with('+'))
+                    found.emplace_back(label->getString(), inkOnScreen(*label));
+            }
+            return found;
+        };
+        ASSERT_TRUE(waitUntil([&] { return !amounts().empty(); }, 5));
+        for (auto before = amounts(); !before.empty(); before = amounts()) {
+            for (const auto& [amount, ink] : before) {
+                for (const Label* other : visibleTexts(nullptr)) {
+                    if (other->getString() != amount && overlap(ink, inkOnScreen(*other)))
+                        ADD_FAILURE() << amount << " flies over " << other->getString();
+                }
+            }
+            step();
+            if (amounts() == before)
+                return;
         }
     }
 
@@ -241,6 +343,39 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
         wait(PopUpStage::SlideSeconds);
     }
 
+    // The roll's first openings pulse its title.
+    me_iMiniRollTutorial = 0;
+    me_iMiniRollCount = 1;
+    open(MiniRoll);
+    Label* rollTitle = findLabel(translate("StopClock"));
+    ASSERT_TRUE(rollTitle);
+    // At its largest: the step before it shrinks.
+    ASSERT_TRUE(waitUntil([&] { return rollTitle->getScale().y > 1.2F; }, 2));
+    for (float grown = 0; rollTitle->getScale().y > grown; step())
+        grown = rollTitle->getScale().y;
+    inspect("prize-roll-pulse");
+    // The title keeps a few units clear of its icon and of the close button, whose sides are in the ink.
+    constexpr float Clearance = 4;
+    const Rect title = inkOnScreen(*rollTitle);
+    for (const Sighting& seen : sightAll(*find<PopUp>())) {
+        const auto* sprite = dynamic_cast<const Sprite*>(seen.node);
+        if (sprite && (sprite->getImage() == image::WatchIcon || sprite->getImage() == image::Close)) {
+            EXPECT_GE(std::max(seen.box.left() - title.right(), title.left() - seen.box.right()), Clearance)
+                << sprite->getImage();
+        }
+    }
+    popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
+    wait(PopUpStage::SlideSeconds);
+
+    // The desktop host copies a share to the clipboard, and says so.
+    open(Skip);
+    press(translate("Share"));
+    runtime->overlay().showToast(translate("HostCopied"));
+    wait(0.3);
+    inspect("skip-shared");
+    popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
+    wait(PopUpStage::SlideSeconds);
+
     AchievementManager::createAchievementToast("ZORBIX_SCAVENGER");
     wait(1);
     inspectWithin("achievement-banner", find<AchievementToasts>());
@@ -290,8 +425,8 @@ TEST_P(ScreensTest, TheCareer)
     ASSERT_TRUE(solveByTaps(*this));
     wait(0.25);
     inspect("career-solved");
-    wait(2.15);
-    inspect("shutter");
+    waitForFlyUpsToArrive();
+    inspect("shutter", false);
     inspectWhenOpen(PopUpType::LevelUp, "level-up", 7);
 }
 
@@ -299,7 +434,9 @@ TEST_P(ScreensTest, TheChallengeAndTheSpecialSet)
 {
     press(translate("Challenge"));
     ASSERT_TRUE(solveByTaps(*this));
-    wait(8);
+    waitForFlyUpsToArrive();
+    inspect("challenge-point");
+    wait(7.5);
     inspect("challenge");
     inspectWhenOpen(PopUpType::Revive, "revive", 2);
     inspectWhenOpen(PopUpType::RushComplete, "challenge-results", 4);
@@ -332,6 +469,9 @@ TEST_P(ScreensTest, TheVersusMode)
     wait(0.9);
     inspect("match", false);
 
+    ASSERT_TRUE(solveByTaps(*this));
+    waitForFlyUpsToArrive();
+    inspect("match-point", false);
     while (!find<MGameCompletePopUp>()) {
         ASSERT_TRUE(solveByTaps(*this));
         wait(1.05);
