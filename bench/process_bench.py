@@ -74,8 +74,25 @@ class Camera:
 
 
 def cpu_seconds(process):
-    tasks = Path(f"/proc/{process.pid}/task").iterdir()
-    return sum(int((task / "schedstat").read_text().split()[0]) for task in tasks) / 1e9
+    """By thread, to the nanosecond."""
+    times = {}
+    for task in Path(f"/proc/{process.pid}/task").iterdir():
+        try:
+            times[task.name] = int((task / "schedstat").read_text().split()[0]) / 1e9
+        except FileNotFoundError:  # it ended meanwhile
+            pass
+    return times
+
+
+def cpu_since(before, process):
+    """What the threads that run now took since then. One that ended meanwhile, as SDL's sound thread does once the
+    device closes, loses only what it took after the first look, rather than all it had taken before. A thread that
+    took less than one of the same number had is new, and counts whole."""
+    total = 0
+    for task, seconds in cpu_seconds(process).items():
+        earlier = before.get(task, 0)
+        total += seconds - earlier if seconds >= earlier else seconds
+    return total
 
 
 def resident_mib(process, field="VmRSS"):
@@ -128,7 +145,7 @@ def measure_still(process, camera):
         time.sleep(1)
         if camera.pixels() != picture:
             sys.exit("the screen is not still")
-    return (cpu_seconds(process) - before) / IDLE_SECONDS, resident_mib(process)
+    return cpu_since(before, process) / IDLE_SECONDS, resident_mib(process)
 
 
 def measure_first_screens(programs, camera):
@@ -188,7 +205,7 @@ def measure_challenge(game, display, size):
     time.sleep(2)
     before = cpu_seconds(game.process)
     time.sleep(RUN_SECONDS)
-    print(f"CPU during a challenge run     {(cpu_seconds(game.process) - before) / RUN_SECONDS:.1%} of one core at {size}")
+    print(f"CPU during a challenge run     {cpu_since(before, game.process) / RUN_SECONDS:.1%} of one core at {size}")
 
 
 def measure(home, display):
