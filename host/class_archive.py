@@ -23,24 +23,27 @@ def jdk_classes(names):
     return [name for name in names if name and not name.startswith(("#", "quillo/", "engine/"))]
 
 
-def main():
-    java, jar, listed, archive = sys.argv[1:]
+def make(java, jar, listed, archive):
     with tempfile.TemporaryDirectory() as folder:
         loaded = Path(folder) / "loaded"
-        subprocess.run(
-            [java, "-Xshare:off", *FLAGS, f"-XX:DumpLoadedClassList={loaded}", f"-Xbootclasspath/a:{jar}", "--dry-run", MAIN],
-            check=True,
-        )
+        run = [java, "-Xshare:off", *FLAGS, f"-XX:DumpLoadedClassList={loaded}", f"-Xbootclasspath/a:{jar}", "--dry-run"]
+        if subprocess.run([*run, MAIN]).returncode != 0:
+            return False
         names = jdk_classes(loaded.read_text().splitlines())
         names += [name for name in jdk_classes(Path(listed).read_text().splitlines()) if name not in names]
         classes = Path(folder) / "classes"
         classes.write_text("\n".join(names) + "\n")
-        Path(archive).unlink(missing_ok=True)
-        subprocess.run(
-            [java, "-Xshare:dump", *FLAGS, f"-XX:SharedClassListFile={classes}", f"-XX:SharedArchiveFile={archive}"],
-            check=True,
-            stdout=subprocess.DEVNULL,
-        )
+        dump = [java, "-Xshare:dump", *FLAGS, f"-XX:SharedClassListFile={classes}", f"-XX:SharedArchiveFile={archive}"]
+        return subprocess.run(dump, stdout=subprocess.DEVNULL).returncode == 0
+
+
+def main():
+    java, jar, listed, archive = sys.argv[1:]
+    Path(archive).unlink(missing_ok=True)
+    if not make(java, jar, listed, archive):
+        # An empty archive names no JVM, so the launcher leaves it out and the JVM keeps its own.
+        print("class_archive.py: this JVM cannot archive classes; the game starts without an archive of its own")
+        Path(archive).write_bytes(b"")
 
 
 main()
