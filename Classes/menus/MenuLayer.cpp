@@ -12,6 +12,7 @@
 #include "engine/app/Director.h"
 #include "menus/MenuSplash.h"
 #include "progress/SessionManager.h"
+#include "progress/StatsManager.h"
 #include "progress/StatsObserver.h"
 #include "versus/MatchState.h"
 
@@ -220,6 +221,8 @@ void MenuLayer::CreateUpdateCoinEvent()
 void MenuLayer::UpdateCoins()
 {
     m_pCoinCounter->refresh();
+    // A cloud restore brings the level with the coins.
+    m_pPlayerBadge->refreshLevel(StatsManager::getLevelProgressPercentage());
 }
 
 } // namespace quillo

@@ -34,7 +34,7 @@ public:
     void setEnableNativeAds(bool enable);
     /// Shows what the pop-up that is about to close has changed.
     void UpdateMenuData();
-    /// From now on the event "UpdateCoins" refreshes the balance.
+    /// From now on the event "UpdateCoins" refreshes the balance, and the level beside it.
     void CreateUpdateCoinEvent();
     void UpdateCoins();
     /// Opens the pop-up that a result name asks for, if it is one that the menu opens by name.

@@ -1,5 +1,7 @@
 #include "MenusTest.h"
 #include "core/Links.h"
+#include "core/ui/PlayerBadge.h"
+#include "engine/scene/ProgressTimer.h"
 #include "progress/StatsManager.h"
 
 #include <gmock/gmock.h>
@@ -89,14 +91,18 @@ TEST_F(SettingsTest, TheCreditsFollowAndTheirLinksLeaveThemOpen)
 
 TEST_F(SettingsTest, ACloudSaveThatArrivesIsRestoredInEveryLanguage)
 {
+    // Level 7 runs from 310 to 430 experience.
     script.answers["getDataFromCloud"] = std::string(R"({"Stats": {
-        "CoinsCount": 900,
+        "CoinsCount": 900, "StarsCount": 7, "XPCount": 370,
         "LanguageStats": {"ODIA": {"PuzzleCount": 41}},
         "RushLanguageStats": {"PUNJABI": {"BestScore": 30}}}})");
     host().OnDataSyncSuccess();
     settle();
     EXPECT_EQ(openPopUp(), PopUpType::None);
     EXPECT_TRUE(shows("900"));
+    const PlayerBadge& badge = *find<PlayerBadge>();
+    EXPECT_TRUE(findLabel("7", find<PlayerBadge>()));
+    EXPECT_FLOAT_EQ(badge.getLevelRing().getPercentage(), 50);
 
     launchToMenu();
     EXPECT_EQ(storedCoins(), 900);

@@ -27,7 +27,7 @@ PlayerBadge::PlayerBadge(std::string_view name, float levelProgress, MenuItem::H
     m_pProfileButton = addChild(make<Menu>())->addChild(button, {.at = middle, .scale = upright()});
     m_pAvatarSprite =
         button->addChild(make<Sprite>(store().getString(key::AvatarImage)), {.at = centreOf(*button), .scale = 0.6});
-    addLevelStar(*button, me_iLevelNumber);
+    m_pLevelLabel = addLevelStar(*button, me_iLevelNumber);
 }
 
 void PlayerBadge::refreshProfile()
@@ -37,12 +37,18 @@ void PlayerBadge::refreshProfile()
     m_pNameLabel->setString(me_ProfileName);
 }
 
-void addLevelStar(Node& plate, int level)
+void PlayerBadge::refreshLevel(float levelProgress)
+{
+    m_pLevelLabel->setString(std::to_string(me_iLevelNumber));
+    m_pLevelProgress->setPercentage(levelProgress);
+}
+
+Label* addLevelStar(Node& plate, int level)
 {
     constexpr Vec2 Corner{85, 85};
     plate.addChild(make<Sprite>(image::LevelStar), {.at = Corner, .scale = 0.5, .z = 1});
-    plate.addChild(trueTypeLabel(std::to_string(level), {.size = 17.5, .fit = {22, 0}, .shadow = NoShadow}),
-                   {.at = Corner, .tint = colors::Black, .z = 2});
+    return plate.addChild(trueTypeLabel(std::to_string(level), {.size = 17.5, .fit = {22, 0}, .shadow = NoShadow}),
+                          {.at = Corner, .tint = colors::Black, .z = 2});
 }
 
 void loadProfileName()

@@ -19,16 +19,19 @@ public:
 
     /// Shows the stored avatar and name again, after the profile pop-up.
     void refreshProfile();
+    /// Shows me_iLevelNumber and the progress through it again, after a cloud restore.
+    void refreshLevel(float levelProgress);
 
 private:
     MenuItem* m_pProfileButton = nullptr;
     Sprite* m_pAvatarSprite = nullptr;
     ProgressTimer* m_pLevelProgress = nullptr;
+    Label* m_pLevelLabel = nullptr;
     Label* m_pNameLabel = nullptr;
 };
 
-/// Puts a star with the level on the top right of an avatar's plate.
-void addLevelStar(Node& plate, int level);
+/// Puts a star with the level on the top right of an avatar's plate; returns the level's label.
+Label* addLevelStar(Node& plate, int level);
 
 /// Reads the stored name into me_ProfileName; an empty one becomes "Guest" and is stored back.
 void loadProfileName();
