@@ -23,8 +23,11 @@ PrizeTable::PrizeTable()
     addChild(systemLabel(translate("Prizes"), {.size = 35, .fit = {380, 52}}), {.at = {DesignCentre.x, RibbonTextY}});
 
     addRow(0, systemLabel(translate("Jackpot") + " - 1000", RowText));
-    addRow(1, trueTypeLabel("996 - 999 or 1001 - 1004", RowText));
-    addRow(2, trueTypeLabel("990 - 995 or 1005 - 1010", RowText));
+    const auto ranges = [](const char* below, const char* above) {
+        return systemLabel(std::string(below) + ' ' + translate("Or") + ' ' + above, RowText);
+    };
+    addRow(1, ranges("996 - 999", "1001 - 1004"));
+    addRow(2, ranges("990 - 995", "1005 - 1010"));
 }
 
 void PrizeTable::addRow(std::size_t row, Ref<Label> range)
