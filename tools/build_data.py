@@ -28,6 +28,9 @@ PUZZLES_PER_FILE = 500
 MOST_ENTRIES = 6 * PUZZLES_PER_FILE
 LETTERS_PER_WORD = 4
 OPPONENT_NAMES = 100
+# The numbers of the avatar pictures (Avatar%d.png) that show a man or a boy, and a woman or a girl.
+AVATARS_OF = {"man": [1, 3, 5, 7, 9, 11], "woman": [2, 4, 6, 8, 10, 12]}
+AVATARS_OF["either"] = sorted(AVATARS_OF["man"] + AVATARS_OF["woman"])
 ESCAPES = {"\\n": "\n", "\\s": " "}
 
 
@@ -118,11 +121,17 @@ def translation_table():
 
 
 def opponent_names():
+    """Each name with the avatars whose face it suits."""
     path = ASSETS / "data" / "names.txt"
-    names = [name for _, name in content_lines(path)]
-    if len(names) != OPPONENT_NAMES:
-        raise SourceError(path, f"holds {len(names)} names, but the game draws from {OPPONENT_NAMES}")
-    return [{"NameID": number, "NAME": name} for number, name in enumerate(names, 1)]
+    entries = []
+    for number, line in content_lines(path):
+        name, _, face = (part.strip() for part in line.partition("="))
+        if not name or face not in AVATARS_OF:
+            raise SourceError(path, f"expected 'Name = {' or '.join(AVATARS_OF)}'", number)
+        entries.append({"NameID": len(entries) + 1, "NAME": name, "Avatars": AVATARS_OF[face]})
+    if len(entries) != OPPONENT_NAMES:
+        raise SourceError(path, f"holds {len(entries)} names, but the game draws from {OPPONENT_NAMES}")
+    return entries
 
 
 def json_document(name):

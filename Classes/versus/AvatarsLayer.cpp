@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quillo {
 
@@ -97,19 +98,33 @@ bool AvatarsLayer::isPlayersOwn(int index)
 void AvatarsLayer::setAvatarNumberAndName(int index)
 {
     store().setInt(key::OpponentAvatarNumber, index + 1);
-    store().setString(key::OpponentName, getNameOfTheOpponent());
+    store().setString(key::OpponentName, getNameOfTheOpponent(index + 1));
     store().setInt(key::OpponentLevel, me_iLevelNumber + chance::between(1, 2));
 }
 
-std::string AvatarsLayer::getNameOfTheOpponent()
+std::string AvatarsLayer::getNameOfTheOpponent(int avatar)
 {
     constexpr rapidjson::SizeType NamesInUse = 100;
 
     json::Document names;
     if (!json::parseAsset(OpponentNameList, names) || !names.IsArray() || names.Empty())
         return {};
-    const json::Value& entry = names[chance::below(static_cast<int>(std::min(names.Size(), NamesInUse)))];
-    return std::string(json::text(json::member(&entry, "NAME")).value_or(""));
+    const auto suits = [avatar](const json::Value& entry) {
+        const json::Value* avatars = json::member(&entry, "Avatars");
+        if (!avatars || !avatars->IsArray())
+            return true;
+        return std::ranges::any_of(avatars->GetArray(), [avatar](const json::Value& number) {
+            return number.IsInt() && number.GetInt() == avatar;
+        });
+    };
+    std::vector<const json::Value*> drawn;
+    for (rapidjson::SizeType index = 0; index < std::min(names.Size(), NamesInUse); ++index)
+        drawn.push_back(&names[index]);
+    std::vector<const json::Value*> suited;
+    std::ranges::copy_if(drawn, std::back_inserter(suited), [&](const json::Value* entry) { return suits(*entry); });
+    const std::vector<const json::Value*>& from = suited.empty() ? drawn : suited;
+    const json::Value* entry = from[chance::below(static_cast<int>(from.size()))];
+    return std::string(json::text(json::member(entry, "NAME")).value_or(""));
 }
 
 } // namespace quillo

@@ -18,8 +18,10 @@ public:
     /// A reel that has not reported yet scrolls on for ever.
     void abandonSearch();
 
-    /// A name from the list among the assets; the empty name if the list is unusable.
-    static std::string getNameOfTheOpponent();
+    /// A name from the list among the assets that suits the face of avatar number `avatar` (Avatar%d.png); an entry
+    /// that names no avatars suits every one, and where none suits, any is drawn. The empty name if the list is
+    /// unusable.
+    static std::string getNameOfTheOpponent(int avatar = 0);
 
 private:
     static constexpr int AvatarCount = 12;

@@ -145,6 +145,12 @@ class BuiltData(unittest.TestCase):
         self.assertEqual(len(names), 100)
         self.assert_no_faults([name for name in names if not 0 < len(name) <= 8])
 
+    def test_every_face_has_many_names_that_suit_it(self):
+        entries = self.load("LevelData/name.json")
+        for avatar in range(1, 13):
+            suited = [entry["NAME"] for entry in entries if avatar in entry["Avatars"]]
+            self.assertGreater(len(suited), 40, f"Avatar{avatar}.png")
+
     def test_a_new_player_has_no_clue_tutorial_pending(self):
         # Nothing ever clears the flag, and while it is set the language picker has no close button.
         self.assertIs(self.load("StatsData/StatsData.json")["Stats"]["TutorialClue"], False)

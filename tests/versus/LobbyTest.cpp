@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace quillo {
 namespace {
@@ -175,6 +176,20 @@ TEST_F(LobbyTest, AnUnusableNameListGivesTheEmptyName)
         std::ofstream(assetFolder + "/LevelData/name.json") << text;
         EXPECT_EQ(AvatarsLayer::getNameOfTheOpponent(), name) << text;
     }
+
+    // A name is drawn for the faces that it suits; where none suits, from them all.
+    std::ofstream(assetFolder + "/LevelData/name.json")
+        << R"([{"NAME": "Swati", "Avatars": [2, 4]}, {"NAME": "Ajay", "Avatars": [1]}, {"NAME": "Kiran"}])";
+    std::set<std::string> forTwo, forOne, forNone;
+    for (int draw = 0; draw < 30; ++draw) {
+        forTwo.insert(AvatarsLayer::getNameOfTheOpponent(2));
+        forOne.insert(AvatarsLayer::getNameOfTheOpponent(1));
+    }
+    std::ofstream(assetFolder + "/LevelData/name.json") << R"([{"NAME": "Swati", "Avatars": [2]}])";
+    forNone.insert(AvatarsLayer::getNameOfTheOpponent(5));
+    EXPECT_EQ(forTwo, (std::set<std::string>{"Swati", "Kiran"}));
+    EXPECT_EQ(forOne, (std::set<std::string>{"Ajay", "Kiran"}));
+    EXPECT_EQ(forNone, std::set<std::string>{"Swati"});
 }
 
 TEST_F(LobbyTest, ThePlainStakeListHasItsOwnFees)
