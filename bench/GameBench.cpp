@@ -3,6 +3,7 @@
 #include "board/GameScene.h"
 #include "core/popup/PopUpManager.h"
 #include "core/ui/Kit.h"
+#include "engine/render/Image.h"
 #include "engine/render/Preload.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
@@ -73,11 +74,12 @@ class BenchGame : public TestGame {
 public:
     /// The frame is the default one, or that many times as wide and as tall, as on a screen of that density.
     explicit BenchGame(std::string_view language, int scale = 1, const Callback& prepare = {})
+        : m_preloader(static_cast<float>(scale))
     {
         frameSize = {DesignSize.width * static_cast<float>(scale), DesignSize.height * static_cast<float>(scale)};
         m_renderer.emplace(DesignSize, frameSize);
         relaunch(language, prepare);
-        preloadLargeImages({}, files().assetPath(""));
+        m_preloader.wait();
         draw();
     }
 
@@ -112,6 +114,7 @@ public:
             m_steps.push_back(millisecondsSince(start));
             draw();
             m_frames.push_back(millisecondsSince(start));
+            m_picturesMiB = std::max(m_picturesMiB, static_cast<double>(Image::heldBytesOfAll()) / (1 << 20));
         }
         m_timing = false;
         m_cpuSeconds += cpuSeconds() - cpuBefore;
@@ -144,6 +147,7 @@ public:
         // What playing these frames in real time would cost, as a share of one core.
         state.counters["cpu_pct"] = 100 * m_cpuSeconds / m_playSeconds;
         state.counters["peak_MiB"] = peakResidentMiB();
+        state.counters["pictures_MiB"] = m_picturesMiB;
         state.counters["drawn_kpx"] = m_drawnPixels / 1000 / static_cast<double>(m_frames.size());
     }
 
@@ -163,6 +167,7 @@ public:
     }
 
 private:
+    Preloader m_preloader; ///< As in the window, where it decodes large pictures once they are shown.
     Canvas m_canvas;
     std::optional<Renderer> m_renderer;
     std::vector<double> m_steps;
@@ -170,6 +175,7 @@ private:
     double m_cpuSeconds = 0;
     double m_playSeconds = 0;
     double m_drawnPixels = 0;
+    double m_picturesMiB = 0; ///< The most that decoded pictures held in a timed frame.
     bool m_timing = false;
 };
 

@@ -24,6 +24,21 @@ Bitmap withInk(Bitmap bitmap)
     return bitmap;
 }
 
+/// Every image that has been asked for. None is ever removed, so each stays where it is.
+struct Cache {
+    std::mutex mutex;
+    std::unordered_map<std::string, Image> images;
+};
+
+Cache& cache()
+{
+    static Cache cache;
+    return cache;
+}
+
+std::mutex firstUseMutex;
+Image::FirstUse firstUse;
+
 } // namespace
 
 const Image& Image::named(std::string_view name)
@@ -33,10 +48,37 @@ const Image& Image::named(std::string_view name)
 
 const Image& Image::at(const std::string& path)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, Image> cache;
-    const std::scoped_lock lock(mutex);
-    return cache.try_emplace(path, path).first->second;
+    Cache& all = cache();
+    const std::scoped_lock lock(all.mutex);
+    return all.images.try_emplace(path, path).first->second;
+}
+
+void Image::onFirstUseOfLarge(FirstUse handler)
+{
+    const std::scoped_lock lock(firstUseMutex);
+    firstUse = std::move(handler);
+    if (!firstUse)
+        return;
+    Cache& all = cache();
+    const std::scoped_lock images(all.mutex);
+    for (const auto& [path, image] : all.images) {
+        if (image.isLarge() && image.m_users > 0)
+            firstUse(image);
+    }
+}
+
+std::size_t Image::heldBytesOfAll()
+{
+    Cache& all = cache();
+    const std::scoped_lock images(all.mutex);
+    std::size_t bytes = 0;
+    for (const auto& [path, image] : all.images) {
+        const std::scoped_lock lock(image.m_mutex);
+        for (const auto& [reduction, bitmap] : image.m_bitmaps)
+            bytes +=
+                static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()) * sizeof(Pixel);
+    }
+    return bytes;
 }
 
 Image::Image(std::string path) : m_path(std::move(path))
@@ -50,11 +92,23 @@ Image::Image(std::string path) : m_path(std::move(path))
 const Bitmap& Image::pixels(Reduction reduction) const
 {
     const std::scoped_lock lock(m_mutex);
-    const auto held = std::find_if(m_bitmaps.rbegin(), m_bitmaps.rend(), [&](const auto& entry) {
+    return held(reduction);
+}
+
+void Image::preload(Reduction reduction) const
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_users > 0)
+        held(reduction);
+}
+
+const Bitmap& Image::held(Reduction reduction) const
+{
+    const auto kept = std::find_if(m_bitmaps.rbegin(), m_bitmaps.rend(), [&](const auto& entry) {
         return entry.first.x <= reduction.x && entry.first.y <= reduction.y;
     });
-    if (held != m_bitmaps.rend())
-        return reduce(held->first, reduction);
+    if (kept != m_bitmaps.rend())
+        return reduce(kept->first, reduction);
 
     // No smaller than half, or a picture that grows from nothing would be decoded again at every doubling.
     const Reduction decoded{std::min(reduction.x, 1), std::min(reduction.y, 1)};
@@ -105,6 +159,54 @@ Bitmap Image::decode(Reduction reduction) const
         return singlePixel(0);
     }
     return bitmap->isPlain() ? singlePixel(*bitmap->at(0, 0)) : withInk(std::move(*bitmap));
+}
+
+void Image::addUser() const
+{
+    if (m_users++ > 0 || !isLarge())
+        return;
+    const std::scoped_lock lock(firstUseMutex);
+    if (firstUse)
+        firstUse(*this);
+}
+
+void Image::dropUser() const
+{
+    if (--m_users > 0)
+        return;
+    std::map<Reduction, Bitmap> unused;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_users == 0)
+            unused.swap(m_bitmaps);
+    }
+}
+
+ImageUse::ImageUse(const Image& image) : m_image(&image)
+{
+    m_image->addUser();
+}
+
+ImageUse::ImageUse(const ImageUse& other) : m_image(other.m_image)
+{
+    if (m_image)
+        m_image->addUser();
+}
+
+ImageUse& ImageUse::operator=(const ImageUse& other)
+{
+    if (other.m_image)
+        other.m_image->addUser();
+    if (m_image)
+        m_image->dropUser();
+    m_image = other.m_image;
+    return *this;
+}
+
+ImageUse::~ImageUse()
+{
+    if (m_image)
+        m_image->dropUser();
 }
 
 } // namespace engine

@@ -2,25 +2,49 @@
 
 #include "engine/render/Image.h"
 
-#include <filesystem>
+#include <cmath>
 
 namespace engine {
 
-void preloadLargeImages(const std::stop_token& stop, const std::string& folder)
+Preloader::Preloader(float pixelsPerUnit)
+    : m_halvings(std::max(static_cast<int>(std::floor(std::log2(Image::PixelsPerUnit / pixelsPerUnit))), 0))
 {
-    constexpr float LargePixelCount = 400'000;
-    std::error_code error;
-    for (std::filesystem::directory_iterator file(folder, error); file != end(file); file.increment(error)) {
-        if (stop.stop_requested())
-            return;
-        if (file->path().extension() != ".png")
-            continue;
-        const Image& image = Image::at(file->path());
-        if (image.pixelSize().width * image.pixelSize().height < LargePixelCount)
-            continue;
-        // In full as well: whatever bounces is larger than its design size for a moment.
-        image.pixels({0, 0});
-        image.pixels({1, 1});
+    Image::onFirstUseOfLarge([this](const Image& image) { ask(image); });
+    m_thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+}
+
+Preloader::~Preloader()
+{
+    Image::onFirstUseOfLarge({});
+}
+
+void Preloader::wait()
+{
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return m_wanted.empty() && !m_busy; });
+}
+
+void Preloader::ask(const Image& image)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_wanted.push_back(&image);
+    }
+    m_asked.notify_one();
+}
+
+void Preloader::serve(const std::stop_token& stop)
+{
+    std::unique_lock lock(m_mutex);
+    while (m_asked.wait(lock, stop, [this] { return !m_wanted.empty(); })) {
+        const Image* image = m_wanted.front();
+        m_wanted.pop_front();
+        m_busy = true;
+        lock.unlock();
+        image->preload({m_halvings, m_halvings});
+        lock.lock();
+        m_busy = false;
+        m_done.notify_all();
     }
 }
 

@@ -21,7 +21,7 @@ float pick(Varied value)
 } // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings)
-    : m_settings(std::move(settings)), m_image(&Image::named(m_settings.image))
+    : m_settings(std::move(settings)), m_image(Image::named(m_settings.image))
 {
     schedule(method(this, &ParticleSystem::step));
 }
@@ -73,7 +73,7 @@ void ParticleSystem::draw(Canvas& canvas, const DrawState& state)
         canvas.fill({.toWorld = state.toWorld * Transform{cosine, -sine, sine, cosine, at.x, at.y},
                      .rect = UnitSquare,
                      .color = mix(m_settings.startColor, m_settings.endColor, share) * state.color,
-                     .image = m_image,
+                     .image = m_image.get(),
                      .imageRect = UnitSquare,
                      .additive = true});
     }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 
 #include <string>
 
 namespace engine {
-
-class Image;
 
 /// A value drawn anew for each particle, up to `variance` either side of `mean`.
 struct Varied {
@@ -57,7 +56,7 @@ private:
     void emit();
 
     ParticleSettings m_settings;
-    const Image* m_image = nullptr;
+    ImageUse m_image;
     std::vector<Particle> m_particles;
     float m_elapsed = 0;
     float m_due = 0; ///< The part of a particle that the last step left over.

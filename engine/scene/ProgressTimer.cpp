@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ProgressTimer::ProgressTimer(std::string_view image, Type type) : m_image(&Image::named(image)), m_type(type)
+ProgressTimer::ProgressTimer(std::string_view image, Type type) : m_image(Image::named(image)), m_type(type)
 {
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(m_image->size());
@@ -37,7 +37,8 @@ void ProgressTimer::draw(Canvas& canvas, const DrawState& state)
         return;
 
     const float share = m_percentage / 100;
-    Fill fill{.toWorld = state.toWorld, .rect = content, .color = state.color, .image = m_image, .imageRect = content};
+    Fill fill{
+        .toWorld = state.toWorld, .rect = content, .color = state.color, .image = m_image.get(), .imageRect = content};
     if (m_type == Type::Bar) {
         fill.rect.origin.x = content.size.width * (1 - share) * m_midpoint;
         fill.rect.size.width *= share;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 
 #include <memory>
 
 namespace engine {
 
-class Image;
 class Outline;
 
 /// Shows a share of a picture, anchored at its centre. It starts at 0 %.
@@ -29,7 +29,7 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
-    const Image* m_image = nullptr;
+    ImageUse m_image;
     Type m_type = Type::Radial;
     float m_percentage = 0;
     float m_midpoint = 0;

@@ -70,6 +70,7 @@ void SceneSwitcher::dismissOutgoing()
         return;
     m_outgoing->cleanUp();
     CallbackScope::freeLater(std::move(m_outgoing));
+    m_dismissed = true;
 }
 
 void SceneSwitcher::clear()

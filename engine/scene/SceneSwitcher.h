@@ -17,6 +17,8 @@ public:
     void step(float dt);
     void draw(Canvas& canvas) const;
     void clear();
+    /// Whether a scene has gone since this was last asked.
+    bool takeDismissal() { return std::exchange(m_dismissed, false); }
 
 private:
     void startNext();
@@ -29,6 +31,7 @@ private:
     Ref<Scene> m_outgoing;
     Transition m_transition;
     double m_elapsed = 0;
+    bool m_dismissed = false;
 };
 
 } // namespace engine

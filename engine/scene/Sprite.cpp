@@ -18,7 +18,7 @@ const std::string& Sprite::getImage() const
 
 void Sprite::setImage(std::string_view image)
 {
-    m_image = &Image::named(image);
+    m_image = ImageUse(Image::named(image));
     m_name = image;
     setContentSize(m_image->size());
 }
@@ -30,7 +30,7 @@ void Sprite::setFlippedY(bool flipped)
 
 Rect Sprite::getInkBox() const
 {
-    if (!m_image)
+    if (!m_image.get())
         return {};
     Rect ink = m_image->inkBox();
     if (m_flippedY)
@@ -45,7 +45,7 @@ void Sprite::draw(Canvas& canvas, const DrawState& state)
     canvas.fill({.toWorld = state.toWorld,
                  .rect = content,
                  .color = state.color,
-                 .image = m_image,
+                 .image = m_image.get(),
                  .imageRect = m_flippedY ? flipped : content});
 }
 

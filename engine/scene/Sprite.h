@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 
 #include <string>
 
 namespace engine {
-
-class Image;
 
 /// A picture from the assets, anchored at its centre. Picture files hold two pixels to the design unit.
 class Sprite : public Node {
@@ -26,7 +25,7 @@ protected:
 
 private:
     std::string m_name;
-    const Image* m_image = nullptr;
+    ImageUse m_image;
     bool m_flippedY = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/CallbackScope.h"
 
 #include <cassert>
+#include <malloc.h>
 
 namespace engine {
 
@@ -13,6 +14,12 @@ Stage* currentStage = nullptr;
 void freeRemovedNodes()
 {
     const CallbackScope scope;
+}
+
+/// Hands the pages that lie wholly free back to the system. It takes a millisecond or two.
+void giveBackFreeMemory()
+{
+    malloc_trim(0);
 }
 
 } // namespace
@@ -39,6 +46,9 @@ void Stage::step(float dt)
     scenes.step(dt);
 
     freeRemovedNodes();
+    // What the scene that went held lies free between blocks that are still in use, where the allocator keeps it.
+    if (scenes.takeDismissal())
+        giveBackFreeMemory();
     scheduler.prune();
     events.prune();
     watches.prune();

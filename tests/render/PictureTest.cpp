@@ -524,22 +524,39 @@ TEST_F(PictureTest, AMissingOrDamagedImageIsEmptyAndLoggedOnce)
     EXPECT_EQ(sprite->getContentSize(), Size(64, 64));
 }
 
-TEST_F(PictureTest, NeitherAGrowingPictureNorAPreloadedOneIsDecodedAgain)
+TEST_F(PictureTest, ALargePictureIsDecodedAheadWhileShownAndGivenBackAfter)
 {
-    ASSERT_TRUE(files().writeDocument("large.png", *files().readAsset("star.png")));
-    ASSERT_TRUE(files().writeDocument("small.png", *files().readAsset("Avatar1.png")));
-    preloadLargeImages({}, folder);
-    const Image& small = Image::at(files().writablePath("small.png"));
-    small.pixels({4, 4});
-    for (const char* name : {"large.png", "small.png"})
+    for (const auto& [copy, asset] :
+         {std::pair("early.png", "star.png"), {"late.png", "HollowCircle.png"}, {"small.png", "Avatar1.png"}})
+        ASSERT_TRUE(files().writeDocument(copy, *files().readAsset(asset)));
+    const auto image = [](const char* name) -> const Image& { return Image::at(files().writablePath(name)); };
+    std::optional<ImageUse> early(image("early.png"));
+    std::optional<ImageUse> late;
+    {
+        Preloader preloader(1);
+        late.emplace(image("late.png"));
+        const ImageUse small(image("small.png"));
+        preloader.wait();
+    }
+    image("small.png").pixels({4, 4});
+    for (const char* name : {"early.png", "late.png", "small.png"})
         std::filesystem::remove(files().writablePath(name));
 
-    EXPECT_EQ(Image::at(files().writablePath("large.png")).pixels({0, 0}).width(), 670);
-    EXPECT_EQ(small.pixels({1, 2}).area(), (PixelRect{0, 0, 167, 84}));
-    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(image("early.png").pixels({1, 1}).width(), 335);
+    EXPECT_EQ(image("late.png").pixels({2, 2}).width(), 203);
+    EXPECT_EQ(image("small.png").pixels({1, 2}).area(), (PixelRect{0, 0, 167, 84}));
+    EXPECT_THAT(errors, testing::IsEmpty()) << "neither a preloaded nor a growing picture is decoded again";
 
-    small.pixels({0, 0});
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("small.png"))) << "a small picture is not kept in full unasked";
+    image("small.png").pixels({0, 0});
+    image("early.png").pixels({0, 0});
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("small.png"), HasSubstr("early.png")))
+        << "a picture is not kept in full unasked";
+
+    errors.clear();
+    late.reset();
+    image("early.png").pixels({1, 1});
+    image("late.png").pixels({1, 1});
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("late.png"))) << "a picture that nothing shows any longer is given back";
 }
 
 } // namespace

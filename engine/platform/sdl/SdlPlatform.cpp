@@ -5,7 +5,6 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/UrlOpener.h"
 #include "engine/render/Preload.h"
-#include "engine/storage/Files.h"
 #include "engine/text/TextLayout.h"
 
 #include <atomic>
@@ -81,8 +80,8 @@ public:
         if (!m_window || SdlWindow::displayLost())
             return;
         m_window->present(canvas, m_designSize);
-        if (!m_preloader.joinable())
-            m_preloader = std::jthread(preloadLargeImages, files().assetPath(""));
+        if (!m_preloader)
+            m_preloader.emplace(frameSize().width / m_designSize.width);
     }
 
     bool saveImage(const Canvas& canvas, const std::string& path) override
@@ -113,7 +112,7 @@ private:
     std::optional<SdlWindow> m_window;
     Size m_designSize;
     SdlAudio m_audio;
-    std::jthread m_preloader; ///< Starts once the first frame is up.
+    std::optional<Preloader> m_preloader; ///< Starts once the first frame is up.
     bool m_toldOfLoss = false;
 };
 
