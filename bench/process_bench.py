@@ -188,7 +188,7 @@ def play(game, display):
 
 def measure_still_menu(game, camera, size):
     cpu, resident = measure_still(game.process, camera)
-    print(f"CPU on a still screen          {cpu:.1%} of one core at {size}")
+    print(f"CPU on a still screen          {cpu:.2%} of one core at {size}")
     print(f"resident memory, still menu    {resident:.0f} MiB at {size}")
 
 

@@ -24,6 +24,16 @@ bool Scheduler::isRunning(const Node& target, int tag) const
         m_runs.all(), [&](const Ref<Run>& run) { return run->owner == &target && run->isActive() && run->tag == tag; });
 }
 
+bool Scheduler::hasDueActions() const
+{
+    return std::ranges::any_of(m_runs.all(), &Duty::isDue);
+}
+
+bool Scheduler::hasDueSelectors() const
+{
+    return std::ranges::any_of(m_selectors.all(), &Duty::isDue);
+}
+
 void Scheduler::schedule(Node& owner, std::function<void(float)> selector)
 {
     if (selector)

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/CallbackScope.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
@@ -38,10 +39,16 @@ constexpr double LongestLag = 0.1;
 constexpr double BackgroundNap = 0.05;
 /// A sleep that ends this much early still takes its step.
 constexpr double EarlyWake = 0.001;
-/// After this many frames that looked the same, the picture is recorded only once every few steps, unless input comes:
-/// what then starts to move by itself does so a few steps late.
+/// After this many frames that looked the same, the steps are taken only a few at a time, unless input comes: what an
+/// action then starts to move does so a few steps late.
 constexpr int StillFramesBeforeRest = 30;
 constexpr int StepsPerFrameAtRest = 4;
+/// While no action runs, only selectors, which poll for what the host and the player do and seldom change the picture
+/// by themselves, the steps are taken a quarter of a second at a time.
+constexpr double PollingNap = 0.25;
+/// How long the loop sleeps while nothing is scheduled, unless input comes. It wakes now and then for a signal, which
+/// ends no wait.
+constexpr double IdleNap = 0.5;
 
 Services* currentServices = nullptr;
 
@@ -83,7 +90,7 @@ bool Engine::launch(Application& application)
     return true;
 }
 
-bool Engine::runFrame()
+bool Engine::runFrame(bool hostWaits)
 {
     deliverInput();
     takeDueSteps();
@@ -95,14 +102,15 @@ bool Engine::runFrame()
         m_platform.sleep(BackgroundNap);
         return true;
     }
-    const bool resting = m_pictureIsUp && m_stillFrames >= StillFramesBeforeRest;
-    if (!resting || m_platform.now() >= m_nextLook - EarlyWake) {
-        draw();
-        m_nextLook = m_platform.now() + StepsPerFrameAtRest * director().m_stepInterval;
+    draw();
+    // The steps may then wait, and are taken together, where input can still wake the loop.
+    if (m_stillFrames >= StillFramesBeforeRest && !hostWaits) {
+        const double rest = restAtStill();
+        // The steps that it lets wait are no stall.
+        m_restedFor = rest;
+        if (m_platform.waitForInput(*m_nextStep + rest - director().m_stepInterval - m_platform.now()))
+            return true;
     }
-    // Until the next look the steps may wait, and are then taken together, where input can still wake the loop.
-    if (m_stillFrames >= StillFramesBeforeRest && m_platform.waitForInput(m_nextLook - m_platform.now()))
-        return true;
     if (const double rest = *m_nextStep - m_platform.now(); rest > 0)
         m_platform.sleep(rest);
     return true;
@@ -118,9 +126,17 @@ void Engine::step()
 
 void Engine::draw()
 {
-    m_recorded->clear();
-    stage().scenes.draw(*m_recorded);
-    m_overlay->draw(*m_recorded);
+    const std::uint64_t changes = Node::changeCount();
+    if (m_pictureIsUp && changes == m_changesShown) {
+        ++m_stillFrames;
+        if (m_checksStill) {
+            record();
+            assert(*m_recorded == *m_shown && "a node changed what it draws without noting it");
+        }
+        return;
+    }
+    m_changesShown = changes;
+    record();
     if (m_pictureIsUp && *m_recorded == *m_shown) {
         ++m_stillFrames;
         return;
@@ -129,6 +145,13 @@ void Engine::draw()
     m_shown.swap(m_recorded);
     m_platform.present(*m_shown);
     m_pictureIsUp = true;
+}
+
+void Engine::record()
+{
+    m_recorded->clear();
+    stage().scenes.draw(*m_recorded);
+    m_overlay->draw(*m_recorded);
 }
 
 Overlay& Engine::overlay()
@@ -168,7 +191,7 @@ void Engine::handle(const InputEvent& event)
 void Engine::takeDueSteps()
 {
     const double now = m_platform.now();
-    if (!m_nextStep || now - *m_nextStep > LongestLag)
+    if (!m_nextStep || now - *m_nextStep > LongestLag + std::exchange(m_restedFor, 0))
         m_nextStep = now;
     for (; *m_nextStep <= now + EarlyWake; *m_nextStep += director().m_stepInterval)
         advance();
@@ -202,6 +225,14 @@ void Engine::enterForeground()
     const CallbackScope scope;
     if (m_application)
         m_application->onEnterForeground();
+}
+
+double Engine::restAtStill() const
+{
+    if (stage().scheduler.hasDueActions() || stage().scenes.isChanging() || !m_overlay->isStill() ||
+        !director().m_captures.empty())
+        return StepsPerFrameAtRest * director().m_stepInterval;
+    return stage().scheduler.hasDueSelectors() ? PollingNap : IdleNap;
 }
 
 void Engine::shutDown()

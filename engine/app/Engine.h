@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,18 +32,26 @@ public:
     bool launch(Application& application);
 
     /// One turn of the real-time loop: delivers input, takes the steps that are due, draws if the picture has changed,
-    /// and sleeps until the next step. A picture that has long been still is looked at less often. A stall is never
-    /// made up for. False once the program has ended, by which time the store is synced.
-    bool runFrame();
+    /// and sleeps until the next step. Once the picture has long been still the steps are taken a few at a time, and
+    /// while nothing is scheduled at all the loop sleeps until input comes; either way it wakes at once for input.
+    /// `hostWaits` tells it that the host has something of its own to move on, such as an answer, for which it keeps
+    /// to every step. A stall is never made up for. False once the program has ended, by which time the store is
+    /// synced.
+    bool runFrame(bool hostWaits = false);
 
     /// Delivers pending input and takes exactly one step, whatever the time, without drawing.
     void step();
-    /// Records the picture and shows it, unless it is the one already shown.
+    /// Records the picture and shows it, unless it is the one already shown. Nothing is recorded while no node has
+    /// changed what it draws.
     void draw();
+    /// From now on draw() records a picture that no change was noted for as well, and asserts that it is the one
+    /// shown, for tests.
+    void checkStillPictures() { m_checksStill = true; }
 
     Overlay& overlay();
 
 private:
+    void record();
     void deliverInput();
     void handle(const InputEvent& event);
     void takeDueSteps();
@@ -50,6 +59,8 @@ private:
     void enterBackground();
     void enterForeground();
     void shutDown();
+    /// How long a still picture may wait for the next steps.
+    double restAtStill() const;
 
     Platform& m_platform;
     std::unique_ptr<Services> m_services;
@@ -57,11 +68,13 @@ private:
     Application* m_application = nullptr;
     std::unique_ptr<Canvas> m_shown;
     std::unique_ptr<Canvas> m_recorded;
-    bool m_pictureIsUp = false; ///< Whether the window still holds m_shown.
-    int m_stillFrames = 0;      ///< Recorded in a row without a change or input.
-    double m_nextLook = 0;      ///< When a still picture is next recorded, on the platform's clock.
+    bool m_pictureIsUp = false;       ///< Whether the window still holds m_shown.
+    int m_stillFrames = 0;            ///< Drawn in a row without a change or input.
+    std::uint64_t m_changesShown = 0; ///< Node::changeCount() when the picture shown was recorded.
     bool m_inBackground = false;
+    bool m_checksStill = false;
     std::optional<double> m_nextStep; ///< On the platform's clock.
+    double m_restedFor = 0;           ///< How long the loop let the steps wait for a still picture.
 };
 
 } // namespace engine

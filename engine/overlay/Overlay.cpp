@@ -75,6 +75,7 @@ void Overlay::showToast(const std::string& text)
     m_toastAge = 0;
     m_toast->setPosition({(ScreenWidth - m_toastSize.width) / 2, ToastY});
     placeToast();
+    Node::noteChange();
 }
 
 std::optional<Rect> Overlay::getToastBox() const
@@ -118,6 +119,7 @@ void Overlay::showSheet(const Sheet& sheet)
         m_held.reset();
     m_sheet = sheet;
     m_view = make<SheetView>(sheet);
+    Node::noteChange();
     m_view->showPressed(m_held);
 
     constexpr float Clearance = 48;
@@ -131,6 +133,7 @@ void Overlay::closeSheet()
     m_view = nullptr;
     m_held.reset();
     m_choice.reset();
+    Node::noteChange();
 }
 
 bool Overlay::isSheetUp() const
@@ -143,9 +146,18 @@ std::optional<int> Overlay::takeSheetChoice()
     return std::exchange(m_choice, std::nullopt);
 }
 
+bool Overlay::isStill() const
+{
+    return !m_toast;
+}
+
 void Overlay::step(float dt)
 {
-    if (m_toast && (m_toastAge += dt) >= ToastSeconds)
+    if (!m_toast)
+        return;
+    // A toast fades in and out all the while it is up.
+    Node::noteChange();
+    if ((m_toastAge += dt) >= ToastSeconds)
         m_toast = nullptr;
     if (m_toast)
         placeToast();

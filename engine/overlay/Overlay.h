@@ -41,6 +41,8 @@ public:
     void showSheet(const Sheet& sheet);
     void closeSheet();
     bool isSheetUp() const;
+    /// Whether it shows nothing that moves by itself.
+    bool isStill() const;
     /// Once for each press: the index of the button, or Cancelled for the back key. The sheet stays up.
     std::optional<int> takeSheetChoice();
 

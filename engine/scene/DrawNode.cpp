@@ -9,11 +9,13 @@ namespace engine {
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color color)
 {
     m_shapes.push_back({std::make_shared<const Outline>(Outline::segment(from, to, radius)), color});
+    noteChange();
 }
 
 void DrawNode::drawRoundedRect(const Rect& rect, float cornerRadius, Color color)
 {
     m_shapes.push_back({std::make_shared<const Outline>(Outline::roundedRectangle(rect, cornerRadius)), color});
+    noteChange();
 }
 
 void DrawNode::draw(Canvas& canvas, const DrawState& state)

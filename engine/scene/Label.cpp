@@ -57,6 +57,7 @@ void Label::enableShadow(Color color, Vec2 offset)
 {
     m_shadowColor = color;
     m_shadowOffset = offset;
+    noteChange();
 }
 
 void Label::shrinkToFit(Size room)
@@ -110,6 +111,7 @@ void Label::change(T& property, T value)
 
 void Label::layOut()
 {
+    noteChange();
     constexpr float ShrinkStep = 0.96f;
     constexpr float SmallestShare = 0.2f;
     Font font = m_font;

@@ -28,6 +28,7 @@ void Node::adopt(Ref<Node> child, const Placement& placement)
     if (m_scene)
         child->enterScene(*m_scene);
     insertChild(std::move(child));
+    noteChange();
 }
 
 void Node::insertChild(Ref<Node> child)
@@ -51,6 +52,7 @@ void Node::removeFromParent()
         return;
     const bool mayBeInUse = isRunning() || CallbackScope::isOpen();
     Ref<Node> self = std::exchange(m_parent, nullptr)->extractChild(*this);
+    noteChange();
     cleanUp();
     if (mayBeInUse)
         CallbackScope::freeLater(std::move(self));
@@ -109,11 +111,11 @@ Scene* Node::getScene() const
 
 void Node::place(const Placement& placement)
 {
-    m_position = placement.at.value_or(m_position);
-    m_anchor = placement.anchor.value_or(m_anchor);
-    m_scale = placement.scale.value_or(m_scale);
-    m_rotation = placement.rotation.value_or(m_rotation);
-    m_visible = placement.visible.value_or(m_visible);
+    change(m_position, placement.at.value_or(m_position));
+    change(m_anchor, placement.anchor.value_or(m_anchor));
+    change(m_scale, placement.scale.value_or(m_scale));
+    change(m_rotation, placement.rotation.value_or(m_rotation));
+    change(m_visible, placement.visible.value_or(m_visible));
     m_tag = placement.tag.value_or(m_tag);
     setColor(placement.tint.value_or(m_color));
     setOpacity(placement.opacity.value_or(getOpacity()));
@@ -137,8 +139,10 @@ int Node::getZOrder() const
 
 void Node::setZOrder(int z)
 {
-    if (std::exchange(m_z, z) != z && m_parent)
+    if (std::exchange(m_z, z) != z && m_parent) {
         m_parent->insertChild(m_parent->extractChild(*this));
+        noteChange();
+    }
 }
 
 void Node::runAction(Action action, int tag)

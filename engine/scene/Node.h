@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Placement.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -133,6 +134,11 @@ public:
     /// Draws this subtree; `parent` holds what is passed down.
     virtual void visit(Canvas& canvas, const DrawState& parent);
 
+    /// Counts the changes to what any node draws: while it stands, so does the picture.
+    static std::uint64_t changeCount() { return s_changes; }
+    /// Whatever changes what a node would draw says so here, the tree included.
+    static void noteChange() { ++s_changes; }
+
 protected:
     /// Draws the node's own content, which spans (0, 0) to its content size.
     virtual void draw(Canvas& canvas, const DrawState& state);
@@ -146,6 +152,15 @@ protected:
     void coverDesignArea();
     /// Makes this node's tint and opacity multiply into everything under it.
     void passLooksDown();
+    /// Sets a member that drawing reads, and notes a change if it was another.
+    template <class T>
+    void change(T& member, T value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        noteChange();
+    }
 
 private:
     friend class InputRouter;
@@ -156,6 +171,8 @@ private:
     Ref<Node> extractChild(const Node& child);
     void enterScene(Scene& scene);
     void cleanUp();
+
+    static inline std::uint64_t s_changes = 0;
 
     Node* m_parent = nullptr;
     Scene* m_scene = nullptr;

@@ -16,17 +16,17 @@ Vec2 Node::getPosition() const
 
 void Node::setPosition(Vec2 position)
 {
-    m_position = position;
+    change(m_position, position);
 }
 
 void Node::setPositionX(float x)
 {
-    m_position.x = x;
+    change(m_position, {x, m_position.y});
 }
 
 void Node::setPositionY(float y)
 {
-    m_position.y = y;
+    change(m_position, {m_position.x, y});
 }
 
 Vec2 Node::getAnchorPoint() const
@@ -36,7 +36,7 @@ Vec2 Node::getAnchorPoint() const
 
 void Node::setAnchorPoint(Vec2 anchor)
 {
-    m_anchor = anchor;
+    change(m_anchor, anchor);
 }
 
 Size Node::getContentSize() const
@@ -46,7 +46,7 @@ Size Node::getContentSize() const
 
 void Node::setContentSize(Size size)
 {
-    m_contentSize = size;
+    change(m_contentSize, size);
 }
 
 Scale Node::getScale() const
@@ -56,17 +56,17 @@ Scale Node::getScale() const
 
 void Node::setScale(Scale scale)
 {
-    m_scale = scale;
+    change(m_scale, scale);
 }
 
 void Node::setScaleX(float x)
 {
-    m_scale.x = x;
+    change(m_scale, {x, m_scale.y});
 }
 
 void Node::setScaleY(float y)
 {
-    m_scale.y = y;
+    change(m_scale, {m_scale.x, y});
 }
 
 float Node::getRotation() const
@@ -76,7 +76,7 @@ float Node::getRotation() const
 
 void Node::setRotation(float degrees)
 {
-    m_rotation = degrees;
+    change(m_rotation, degrees);
 }
 
 void Node::coverDesignArea()
@@ -84,6 +84,7 @@ void Node::coverDesignArea()
     m_contentSize = director().getDesignSize();
     m_anchor = {0.5, 0.5};
     m_placedByCorner = true;
+    noteChange();
 }
 
 Rect Node::getBoundingBox() const
@@ -134,7 +135,7 @@ bool Node::isVisible() const
 
 void Node::setVisible(bool visible)
 {
-    m_visible = visible;
+    change(m_visible, visible);
 }
 
 bool Node::isShown() const
@@ -149,7 +150,7 @@ int Node::getOpacity() const
 
 void Node::setOpacity(int opacity)
 {
-    m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    change(m_color.a, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
 }
 
 Color Node::getColor() const
@@ -159,12 +160,12 @@ Color Node::getColor() const
 
 void Node::setColor(Color color)
 {
-    m_color = {color.r, color.g, color.b, m_color.a};
+    change(m_color, {color.r, color.g, color.b, m_color.a});
 }
 
 void Node::passLooksDown()
 {
-    m_passesLooksDown = true;
+    change(m_passesLooksDown, true);
 }
 
 bool Node::passesLooksDown() const

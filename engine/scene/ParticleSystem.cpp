@@ -37,6 +37,8 @@ void ParticleSystem::step(float seconds)
 
     for (Particle& particle : m_particles)
         particle.age += seconds;
+    if (!m_particles.empty())
+        noteChange();
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (m_particles.empty() && m_elapsed >= m_settings.duration)

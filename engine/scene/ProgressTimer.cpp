@@ -22,12 +22,12 @@ void ProgressTimer::setPercentage(float percentage)
     const float clamped = percentage > 0 ? std::min(percentage, 100.0f) : 0;
     if (clamped != m_percentage)
         m_sweep.reset();
-    m_percentage = clamped;
+    change(m_percentage, clamped);
 }
 
 void ProgressTimer::setMidpoint(float x)
 {
-    m_midpoint = std::clamp(x, 0.0f, 1.0f);
+    change(m_midpoint, std::clamp(x, 0.0f, 1.0f));
 }
 
 void ProgressTimer::draw(Canvas& canvas, const DrawState& state)

@@ -48,6 +48,8 @@ void SceneSwitcher::replace(Ref<Scene> scene, Transition transition)
 void SceneSwitcher::step(float dt)
 {
     m_elapsed += dt;
+    if (m_outgoing)
+        Node::noteChange();
     if (m_next || hasReached(m_elapsed, m_transition.seconds))
         dismissOutgoing();
     if (m_next)
@@ -57,6 +59,7 @@ void SceneSwitcher::step(float dt)
 void SceneSwitcher::startNext()
 {
     m_outgoing = std::exchange(m_running, std::move(m_next));
+    Node::noteChange();
     m_transition = m_nextTransition;
     m_elapsed = 0;
     m_running->enterScene(*m_running);
@@ -70,6 +73,7 @@ void SceneSwitcher::dismissOutgoing()
         return;
     m_outgoing->cleanUp();
     CallbackScope::freeLater(std::move(m_outgoing));
+    Node::noteChange();
     m_dismissed = true;
 }
 

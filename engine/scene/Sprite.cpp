@@ -21,11 +21,12 @@ void Sprite::setImage(std::string_view image)
     m_image = ImageUse(Image::named(image));
     m_name = image;
     setContentSize(m_image->size());
+    noteChange();
 }
 
 void Sprite::setFlippedY(bool flipped)
 {
-    m_flippedY = flipped;
+    change(m_flippedY, flipped);
 }
 
 Rect Sprite::getInkBox() const

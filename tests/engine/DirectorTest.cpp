@@ -25,12 +25,13 @@ public:
         step();
     }
 
-    /// Runs the real-time loop until the platform's clock has moved on by `seconds`.
+    /// Runs the real-time loop until the platform's clock has moved on by `seconds`, with the host waiting for it, so
+    /// that every step is taken in time.
     void runFor(double seconds)
     {
         const double end = platform.now() + seconds - 0.001;
         while (platform.now() < end)
-            ASSERT_TRUE(engine->runFrame());
+            ASSERT_TRUE(engine->runFrame(true));
     }
 
     void countSteps()
@@ -155,6 +156,47 @@ TEST_F(DirectorTest, AStillScreenIsNotDrawnAgain)
     platform.inject({Kind::Exposed});
     runFor(1);
     EXPECT_EQ(platform.framesPresented, 3);
+}
+
+/// Counts how often it is recorded.
+class CountedNode : public Node {
+public:
+    int draws = 0;
+
+protected:
+    void draw(Canvas&, const DrawState&) override { ++draws; }
+};
+
+TEST_F(DirectorTest, AStillPictureIsNotRecordedAndTheLoopWakesOnlyForWhatIsScheduled)
+{
+    auto* counted = scene().addChild(make<CountedNode>());
+    const auto turnsIn = [&](double seconds, bool hostWaits = false) {
+        int turns = 0;
+        for (const double end = platform.now() + seconds - 0.001; platform.now() < end; ++turns)
+            EXPECT_TRUE(engine->runFrame(hostWaits));
+        return turns;
+    };
+    turnsIn(1);
+    const int draws = counted->draws;
+    EXPECT_LE(turnsIn(10), 21) << "nothing is scheduled";
+    engine->runFrame(true);
+    countSteps();
+    const double since = platform.now();
+    turnsIn(1);
+    EXPECT_LE(turnsIn(10), 41) << "a selector polls";
+    engine->runFrame(true);
+    EXPECT_NEAR(steps, 60 * (platform.now() - since), 1) << "the steps that waited are taken all the same";
+    counted->runAction(act::repeatForever(act::delay(0.1F)));
+    turnsIn(1);
+    EXPECT_NEAR(turnsIn(10), 150, 2) << "an action may start to move something";
+    EXPECT_NEAR(turnsIn(1, true), 60, 1) << "the host waits for the next frames";
+    EXPECT_EQ(counted->draws, draws);
+
+    platform.inject({Kind::Exposed});
+    turnsIn(0.1);
+    counted->setOpacity(100);
+    turnsIn(0.1);
+    EXPECT_EQ(counted->draws, draws + 2);
 }
 
 TEST_F(DirectorTest, SlowFramesAreMadeUpForButStallsAndPausesAreNot)

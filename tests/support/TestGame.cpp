@@ -61,6 +61,7 @@ void TestGame::launch(const Callback& prepare)
     kill();
     platform = std::make_unique<HeadlessPlatform>(frameSize);
     runtime = std::make_unique<Engine>(*platform, Engine::Folders{assetFolder, dataFolder});
+    runtime->checkStillPictures();
     m_application = std::make_unique<GameApplication>();
     runtime->launch(*m_application);
     if (prepare) {

@@ -89,4 +89,11 @@ void HeadlessPlatform::sleep(double seconds)
     m_now += seconds;
 }
 
+bool HeadlessPlatform::waitForInput(double seconds)
+{
+    if (m_events.empty())
+        sleep(std::max(seconds, 0.0));
+    return true;
+}
+
 } // namespace engine

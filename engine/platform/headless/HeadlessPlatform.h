@@ -54,6 +54,8 @@ public:
     void setClipboard(std::string_view text) override;
     double now() const override;
     void sleep(double seconds) override;
+    /// Moves the clock on as sleep() does, or not at all while an event waits.
+    bool waitForInput(double seconds) override;
 
 private:
     Size m_frame;

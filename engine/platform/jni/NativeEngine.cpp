@@ -60,9 +60,9 @@ ENGINE_NATIVE(jboolean, start)(JNIEnv* env, jclass, jstring assets, jstring data
     return launched;
 }
 
-ENGINE_NATIVE(jboolean, runFrame)(JNIEnv*, jclass)
+ENGINE_NATIVE(jboolean, runFrame)(JNIEnv*, jclass, jboolean hostWaits)
 {
-    return running->runFrame();
+    return running->runFrame(hostWaits);
 }
 
 ENGINE_NATIVE(jboolean, canSave)(JNIEnv*, jclass)

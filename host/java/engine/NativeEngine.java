@@ -16,8 +16,12 @@ public final class NativeEngine {
     /** Opens the window, at its default size if the width is 0, and launches the game. A failure is logged. */
     public static native boolean start(String assetFolder, String dataFolder, String icon, int width, int height);
 
-    /** Runs one frame and sleeps until the next is due. False once the game has ended. */
-    public static native boolean runFrame();
+    /**
+     * Runs one frame and sleeps until the next is due, which on a still screen may be a while, or until input comes.
+     * While the host has something of its own to move on it says so, and the next frame comes at once. False once the
+     * game has ended.
+     */
+    public static native boolean runFrame(boolean hostWaits);
 
     /** Whether the player's files may be written: not before a start, nor while the game cannot save its progress. */
     public static native boolean canSave();

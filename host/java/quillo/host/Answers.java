@@ -23,6 +23,10 @@ final class Answers {
         queue.add(new Answer(kind, code));
     }
 
+    boolean isWaiting() {
+        return !queue.isEmpty();
+    }
+
     /** Called after each frame. The game may make new requests while it takes an answer. */
     void deliverDue() {
         for (; due > 0; due--) {

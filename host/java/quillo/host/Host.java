@@ -55,6 +55,11 @@ final class Host {
         answers.deliverDue();
     }
 
+    /** Whether an answer or a sheet waits for the next frames, which a still screen must not sleep through. */
+    boolean isWaiting() {
+        return answers.isWaiting() || sheets.isWaiting();
+    }
+
     /** Interstitials are neither shown nor answered. */
     void showAdvertisement(int kind) {
         if (kind != REWARDED_VIDEO) {

@@ -42,7 +42,7 @@ public final class Main {
         int width = Integer.getInteger("quillo.width", 0);
         int height = Integer.getInteger("quillo.height", 0);
         boolean started = NativeEngine.start(assets, data, assets + "/AppIcon.png", width, height);
-        while (started && NativeEngine.runFrame() && !host.exitRequested) {
+        while (started && NativeEngine.runFrame(host.isWaiting()) && !host.exitRequested) {
             host.afterFrame(System.nanoTime() / 1_000_000);
         }
         NativeEngine.stop();

@@ -21,6 +21,10 @@ final class Sheets {
         waiting.add(sheet);
     }
 
+    boolean isWaiting() {
+        return current != null || !waiting.isEmpty();
+    }
+
     void update(long nowMillis) {
         if (current != null) {
             closeIfDone(nowMillis);
