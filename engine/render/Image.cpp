@@ -38,6 +38,7 @@ Cache& cache()
 
 std::mutex firstUseMutex;
 Image::FirstUse firstUse;
+std::atomic<bool> largeGivenBack = false;
 
 } // namespace
 
@@ -79,6 +80,11 @@ std::size_t Image::heldBytesOfAll()
                 static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()) * sizeof(Pixel);
     }
     return bytes;
+}
+
+bool Image::takeLargeGivenBack()
+{
+    return largeGivenBack.exchange(false);
 }
 
 Image::Image(std::string path) : m_path(std::move(path))
@@ -180,6 +186,8 @@ void Image::dropUser() const
         if (m_users == 0)
             unused.swap(m_bitmaps);
     }
+    if (isLarge() && !unused.empty())
+        largeGivenBack = true;
 }
 
 ImageUse::ImageUse(const Image& image) : m_image(&image)

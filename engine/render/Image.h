@@ -56,6 +56,8 @@ public:
     void preload(Reduction reduction) const;
     /// The bytes of the pixels that all images hold.
     static std::size_t heldBytesOfAll();
+    /// Whether a large picture has given back its pixels since this was last asked.
+    static bool takeLargeGivenBack();
 
 private:
     friend class ImageUse;

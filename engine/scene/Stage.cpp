@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/render/Image.h"
 #include "engine/scene/CallbackScope.h"
 
 #include <cassert>
@@ -46,8 +47,9 @@ void Stage::step(float dt)
     scenes.step(dt);
 
     freeRemovedNodes();
-    // What the scene that went held lies free between blocks that are still in use, where the allocator keeps it.
-    if (scenes.takeDismissal())
+    // What a scene that went, or a large picture, held lies free between blocks that are still in use, where the
+    // allocator keeps it.
+    if (scenes.takeDismissal() | Image::takeLargeGivenBack())
         giveBackFreeMemory();
     scheduler.prune();
     events.prune();
