@@ -14,7 +14,7 @@ CoinCounter::CoinCounter(float y, Ref<Sprite> plate)
     const Vec2 middle = fromTop(624, y);
     if (!plate)
         plate = make<Sprite>(image::CoinPlate);
-    addChild(plate, {.at = middle, .scale = upright(plate->getScale())});
+    m_pPlate = addChild(plate, {.at = middle, .scale = upright(plate->getScale())});
     addChild(make<Sprite>(image::Coin), {.at = fromTop(714, y), .scale = upright()});
     m_pCoinLabel =
         addChild(trueTypeLabel(std::to_string(me_iCoinCount), {.size = 35, .fit = {104, 0}, .shadow = NoShadow}),
@@ -30,7 +30,8 @@ void CoinCounter::refresh()
 void CoinCounter::flyUp(int amount, Callback done)
 {
     FlyUpStyle style = screenFlyUp();
-    style.clearOf = m_pCoinLabel;
+    // It comes up to the plate, where it would hide the balance.
+    style.clearOf = m_pPlate;
     doCoinAddUpAnimation(*getParent(), getPlatePosition() + Vec2{10, -100}, amount, style, std::move(done));
 }
 

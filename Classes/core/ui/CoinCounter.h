@@ -19,6 +19,7 @@ public:
     Vec2 getPlatePosition() const;
 
 private:
+    Sprite* m_pPlate = nullptr;
     Label* m_pCoinLabel = nullptr;
 };
 

@@ -12,17 +12,22 @@ namespace quillo {
 
 namespace {
 
-/// Between the ink of a fly-up and a text that it keeps clear of.
+/// Between the ink of a fly-up and what it keeps clear of.
 constexpr float Clearance = 4;
 
-/// The ink of these nodes together, on screen.
+/// On screen: a text's ink, or any other node's content.
+Rect boxOf(const Node& node)
+{
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return node.getTransformToWorld().apply(label ? label->getInkBox() : Rect{{}, node.getContentSize()});
+}
+
+/// The boxes of these nodes together.
 Rect inkOf(const std::vector<Node*>& nodes)
 {
     float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
     for (const Node* node : nodes) {
-        const auto* label = dynamic_cast<const Label*>(node);
-        const Rect own =
-            node->getTransformToWorld().apply(label ? label->getInkBox() : Rect{{}, node->getContentSize()});
+        const Rect own = boxOf(*node);
         left = std::min(left, own.left());
         bottom = std::min(bottom, own.bottom());
         right = std::max(right, own.right());
@@ -32,12 +37,12 @@ Rect inkOf(const std::vector<Node*>& nodes)
 }
 
 /// Where nodes that would rise by `rise` in their parent from where they are must start, and how far they then rise,
-/// for their ink to keep clear of the text all the way: above it, if they would rise past it, else under it.
-std::pair<float, float> startAndRiseClearOf(const std::vector<Node*>& nodes, float rise, const Label& text)
+/// for their ink to keep clear of `other` all the way: above it, if they would rise past it, else under it.
+std::pair<float, float> startAndRiseClearOf(const std::vector<Node*>& nodes, float rise, const Node& other)
 {
     const float unitsUp = nodes.front()->getParent()->getTransformToWorld().d; // On screen, for one of the parent.
     const Rect ink = inkOf(nodes);
-    const Rect label = text.getTransformToWorld().apply(text.getInkBox());
+    const Rect label = boxOf(other);
     const bool across = std::min(ink.right(), label.right()) > std::max(ink.left(), label.left());
     const float risen = rise * unitsUp;
     if (!across || unitsUp <= 0 || label.top() + Clearance <= ink.bottom() ||
@@ -88,7 +93,7 @@ void doCoinAddUpAnimation(Node& parent, Vec2 coinAt, int amount, const FlyUpStyl
     flyUp({coin, label}, amount < 0 ? -style.rise : style.rise, style, std::move(done));
 }
 
-void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit, const Label* clearOf)
+void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit, const Node* clearOf)
 {
     constexpr float Rise = 80;
     Label* label = parent.addChild(trueTypeLabel(formatText("%+d%s", amount, unit), {}),

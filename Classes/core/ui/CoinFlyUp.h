@@ -13,8 +13,9 @@ struct FlyUpStyle {
     float riseSeconds = 0.5;
     float fadeSeconds = 0.25;
     int z = 6;
-    /// A text by its path, such as the balance it rises to, that it must not cover: it starts and stops just clear.
-    const Label* clearOf = nullptr;
+    /// A text by its path, or the box that holds one, such as the balance that it rises to, which it must not cover:
+    /// it starts and stops just clear of its ink or its box.
+    const Node* clearOf = nullptr;
 };
 
 /// The smaller and slower fly-up under a screen's coin counter.
@@ -25,6 +26,6 @@ void doCoinAddUpAnimation(Node& parent, Vec2 coinAt, int amount, const FlyUpStyl
 
 /// Floats a signed amount and its unit up to `to` from a little below, and lets it fade there; clear of the text
 /// `clearOf`, as above.
-void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit = "", const Label* clearOf = nullptr);
+void doCountAddUpAnimation(Node& parent, Vec2 to, int amount, const char* unit = "", const Node* clearOf = nullptr);
 
 } // namespace quillo
