@@ -165,7 +165,7 @@ def print_side_by_side(programs):
         ("first content (median)", lambda p: f"{statistics.median(p.starts):.0f} ms"),
         ("  slowest", lambda p: f"{max(p.starts):.0f} ms"),
         ("resident memory, still", lambda p: f"{p.still[1]:.0f} MiB"),
-        ("CPU on the still first screen", lambda p: f"{p.still[0]:.1%}"),
+        ("CPU on the still first screen", lambda p: f"{p.still[0]:.2%}"),
     ]
     for name, figure in figures:
         print(f"{name:31}" + "".join(f"{figure(program):>18}" for program in programs))

@@ -29,11 +29,6 @@ bool Scheduler::hasDueActions() const
     return std::ranges::any_of(m_runs.all(), &Duty::isDue);
 }
 
-bool Scheduler::hasDueSelectors() const
-{
-    return std::ranges::any_of(m_selectors.all(), &Duty::isDue);
-}
-
 void Scheduler::schedule(Node& owner, std::function<void(float)> selector)
 {
     if (selector)

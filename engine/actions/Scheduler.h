@@ -15,8 +15,6 @@ public:
     bool isRunning(const Node& target, int tag) const;
     /// Whether an action would be stepped.
     bool hasDueActions() const;
-    /// Whether a selector would be called.
-    bool hasDueSelectors() const;
     void schedule(Node& owner, std::function<void(float)> selector);
 
     /// Whatever is started during a step gets its first time in the next.

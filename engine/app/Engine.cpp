@@ -43,10 +43,8 @@ constexpr double EarlyWake = 0.001;
 /// action then starts to move does so a few steps late.
 constexpr int StillFramesBeforeRest = 30;
 constexpr int StepsPerFrameAtRest = 4;
-/// While no action runs, only selectors, which poll for what the host and the player do and seldom change the picture
-/// by themselves, the steps are taken a quarter of a second at a time.
-constexpr double PollingNap = 0.25;
-/// How long the loop sleeps while nothing is scheduled, unless input comes. It wakes now and then for a signal, which
+/// While no action runs, the steps are taken half a second at a time: what is left, selectors, polls for what the host
+/// and the player do, and the host's answers and input wake the loop. It wakes at least that often for a signal, which
 /// ends no wait.
 constexpr double IdleNap = 0.5;
 
@@ -232,7 +230,7 @@ double Engine::restAtStill() const
     if (stage().scheduler.hasDueActions() || stage().scenes.isChanging() || !m_overlay->isStill() ||
         !director().m_captures.empty())
         return StepsPerFrameAtRest * director().m_stepInterval;
-    return stage().scheduler.hasDueSelectors() ? PollingNap : IdleNap;
+    return IdleNap;
 }
 
 void Engine::shutDown()

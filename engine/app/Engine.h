@@ -33,7 +33,7 @@ public:
 
     /// One turn of the real-time loop: delivers input, takes the steps that are due, draws if the picture has changed,
     /// and sleeps until the next step. Once the picture has long been still the steps are taken a few at a time, and
-    /// while nothing is scheduled at all the loop sleeps until input comes; either way it wakes at once for input.
+    /// while no action runs half a second at a time; either way it wakes at once for input.
     /// `hostWaits` tells it that the host has something of its own to move on, such as an answer, for which it keeps
     /// to every step. A stall is never made up for. False once the program has ended, by which time the store is
     /// synced.

@@ -183,7 +183,7 @@ TEST_F(DirectorTest, AStillPictureIsNotRecordedAndTheLoopWakesOnlyForWhatIsSched
     countSteps();
     const double since = platform.now();
     turnsIn(1);
-    EXPECT_LE(turnsIn(10), 41) << "a selector polls";
+    EXPECT_LE(turnsIn(10), 21) << "a selector polls";
     engine->runFrame(true);
     EXPECT_NEAR(steps, 60 * (platform.now() - since), 1) << "the steps that waited are taken all the same";
     counted->runAction(act::repeatForever(act::delay(0.1F)));
