@@ -103,9 +103,16 @@ const Bitmap& Image::pixels(Reduction reduction) const
 
 void Image::preload(Reduction reduction) const
 {
-    const std::scoped_lock lock(m_mutex);
-    if (m_users > 0)
-        held(reduction);
+    std::map<Reduction, Bitmap> unused;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_users > 0)
+            held(reduction);
+        // The last user may have gone meanwhile, and left it to this thread to give the pixels back.
+        if (m_users == 0)
+            unused.swap(m_bitmaps);
+    }
+    noteGivenBack(unused);
 }
 
 const Bitmap& Image::held(Reduction reduction) const
@@ -182,10 +189,18 @@ void Image::dropUser() const
         return;
     std::map<Reduction, Bitmap> unused;
     {
-        const std::scoped_lock lock(m_mutex);
+        // Rather than wait while the preloader decodes it, this leaves the pixels to the preloader.
+        const std::unique_lock lock(m_mutex, std::try_to_lock);
+        if (!lock.owns_lock())
+            return;
         if (m_users == 0)
             unused.swap(m_bitmaps);
     }
+    noteGivenBack(unused);
+}
+
+void Image::noteGivenBack(const std::map<Reduction, Bitmap>& unused) const
+{
     if (isLarge() && !unused.empty())
         largeGivenBack = true;
 }

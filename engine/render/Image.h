@@ -64,6 +64,7 @@ private:
 
     void addUser() const;
     void dropUser() const;
+    void noteGivenBack(const std::map<Reduction, Bitmap>& unused) const;
     Bitmap decode(Reduction reduction) const;
     /// Halves a bitmap that is held, step by step, and keeps each step.
     const Bitmap& reduce(Reduction from, Reduction to) const;
