@@ -4,6 +4,7 @@
 #include "engine/render/Png.h"
 #include "engine/storage/Files.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace engine {
@@ -39,6 +40,11 @@ Cache& cache()
 std::mutex firstUseMutex;
 Image::FirstUse firstUse;
 std::atomic<bool> largeGivenBack = false;
+
+constexpr std::uint64_t StepsBeforeGivingBack = 600;
+std::uint64_t stepsTaken = 0;
+/// The pictures whose last user went, and the step in which it did, the earliest first.
+std::deque<std::pair<const Image*, std::uint64_t>> unusedPictures;
 
 } // namespace
 
@@ -85,6 +91,18 @@ std::size_t Image::heldBytesOfAll()
 bool Image::takeLargeGivenBack()
 {
     return largeGivenBack.exchange(false);
+}
+
+void Image::ageUnused()
+{
+    ++stepsTaken;
+    while (!unusedPictures.empty() && unusedPictures.front().second + StepsBeforeGivingBack <= stepsTaken) {
+        const auto [image, since] = unusedPictures.front();
+        unusedPictures.pop_front();
+        // One that was used again, and perhaps left again later, has another turn or none.
+        if (image->m_users == 0 && image->m_unusedSince == since)
+            image->giveBack();
+    }
 }
 
 Image::Image(std::string path) : m_path(std::move(path))
@@ -187,6 +205,12 @@ void Image::dropUser() const
 {
     if (--m_users > 0)
         return;
+    m_unusedSince = stepsTaken;
+    unusedPictures.emplace_back(this, stepsTaken);
+}
+
+void Image::giveBack() const
+{
     std::map<Reduction, Bitmap> unused;
     {
         // Rather than wait while the preloader decodes it, this leaves the pixels to the preloader.

@@ -14,7 +14,8 @@ namespace engine {
 
 /// A PNG among the assets. Its size is known at once; it is decoded when first drawn, and kept in full only if it
 /// has been asked for in more than half its resolution. Its pixels are kept while something uses it (ImageUse), and
-/// given back when the last user goes.
+/// given back once nothing has used it for ten seconds of play: a screen that comes back soon, as the next match
+/// does, finds them still decoded.
 class Image {
 public:
     static constexpr float PixelsPerUnit = 2;
@@ -58,12 +59,16 @@ public:
     static std::size_t heldBytesOfAll();
     /// Whether a large picture has given back its pixels since this was last asked.
     static bool takeLargeGivenBack();
+    /// Counts a step of play, after which the pictures that have been unused long enough give back their pixels. The
+    /// main thread calls it.
+    static void ageUnused();
 
 private:
     friend class ImageUse;
 
     void addUser() const;
     void dropUser() const;
+    void giveBack() const;
     void noteGivenBack(const std::map<Reduction, Bitmap>& unused) const;
     Bitmap decode(Reduction reduction) const;
     /// Halves a bitmap that is held, step by step, and keeps each step.
@@ -74,6 +79,7 @@ private:
     std::string m_path;
     Size m_pixelSize;
     mutable std::atomic<int> m_users = 0;
+    mutable std::uint64_t m_unusedSince = 0; ///< The step in which its last user went.
     mutable std::mutex m_mutex;
     mutable std::map<Reduction, Bitmap> m_bitmaps;
     mutable std::optional<Rect> m_inkBox;

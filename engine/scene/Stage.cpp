@@ -47,6 +47,7 @@ void Stage::step(float dt)
     scenes.step(dt);
 
     freeRemovedNodes();
+    Image::ageUnused();
     // What a scene that went, or a large picture, held lies free between blocks that are still in use, where the
     // allocator keeps it.
     if (scenes.takeDismissal() | Image::takeLargeGivenBack())

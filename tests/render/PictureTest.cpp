@@ -554,6 +554,10 @@ TEST_F(PictureTest, ALargePictureIsDecodedAheadWhileShownAndGivenBackAfter)
 
     errors.clear();
     late.reset();
+    run(60);
+    image("late.png").pixels({1, 1});
+    EXPECT_THAT(errors, testing::IsEmpty()) << "a picture that was shown a moment ago is kept for a while";
+    run(600);
     image("early.png").pixels({1, 1});
     image("late.png").pixels({1, 1});
     EXPECT_THAT(errors, ElementsAre(HasSubstr("late.png"))) << "a picture that nothing shows any longer is given back";
