@@ -41,7 +41,7 @@ std::mutex firstUseMutex;
 Image::FirstUse firstUse;
 std::atomic<bool> largeGivenBack = false;
 
-constexpr std::uint64_t StepsBeforeGivingBack = 600;
+constexpr std::uint64_t StepsBeforeGivingBack = 180;
 std::uint64_t stepsTaken = 0;
 /// The pictures whose last user went, and the step in which it did, the earliest first.
 std::deque<std::pair<const Image*, std::uint64_t>> unusedPictures;

@@ -14,8 +14,8 @@ namespace engine {
 
 /// A PNG among the assets. Its size is known at once; it is decoded when first drawn, and kept in full only if it
 /// has been asked for in more than half its resolution. Its pixels are kept while something uses it (ImageUse), and
-/// given back once nothing has used it for ten seconds of play: a screen that comes back soon, as the next match
-/// does, finds them still decoded.
+/// given back once nothing has used it for three seconds of play: a pop-up that is opened again soon finds them still
+/// decoded.
 class Image {
 public:
     static constexpr float PixelsPerUnit = 2;
