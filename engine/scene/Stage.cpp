@@ -23,11 +23,22 @@ void giveBackFreeMemory()
     malloc_trim(0);
 }
 
+/// A large picture's pixels, and any other block of 1 MiB or more, are mapped on their own and go back to the system as
+/// they are freed. Left to itself the allocator raises that threshold to the largest block freed so far, after which
+/// pictures come from the heap and leave holes between what is still in use there. Not lower: blocks of a few hundred
+/// KiB come and go in every frame, and mapping each anew costs the level-up a fifth more of its drawing.
+void mapLargeBlocksApart()
+{
+    constexpr int LargeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
 } // namespace
 
 Stage::Stage(Platform& platform) : input(platform, scenes)
 {
     currentStage = this;
+    mapLargeBlocksApart();
 }
 
 Stage::~Stage()
