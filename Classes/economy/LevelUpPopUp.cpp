@@ -28,6 +28,12 @@ Vec2 acrossTheEdge(const Node& riser)
     return {riser.getPosition().x, -riser.getPosition().y};
 }
 
+/// The small square button of Earn, Share and Leaderboard, stretched by SmallStretch.
+Ref<CMenuItemImage> getButtonMadeForSmall(MenuItem::Handler onPressed)
+{
+    return getButtonMade(std::move(onPressed));
+}
+
 } // namespace
 
 LevelUpPopUp::LevelUpPopUp(Callback onResult) : CoinPopUp(std::move(onResult), {0, 0})
@@ -61,7 +67,7 @@ void LevelUpPopUp::buildRewardRow()
     addRiser(*m_pRewardLabel);
     addRiser(*addChild(make<Sprite>(image::Coin), {.at = {444, RewardY}, .scale = upright(), .z = 1}));
 
-    auto earn = getButtonMade(method(this, &LevelUpPopUp::OnEarnCoinButtonPressed));
+    auto earn = getButtonMadeForSmall(method(this, &LevelUpPopUp::OnEarnCoinButtonPressed));
     m_pEarnButton = earn.get();
     Node* face = addRisingButton(std::move(earn), {550.5, RewardY}, SmallStretch);
     face->addChild(trueTypeLabel("X3", {.size = 27}), {.at = {-17, 19}});
@@ -71,9 +77,10 @@ void LevelUpPopUp::buildRewardRow()
 
 void LevelUpPopUp::buildButtons()
 {
-    addRisingButton(getButtonMade(method(this, &LevelUpPopUp::OnShareButtonPressed)), {75, ButtonsY}, SmallStretch)
+    addRisingButton(getButtonMadeForSmall(method(this, &LevelUpPopUp::OnShareButtonPressed)), {75, ButtonsY},
+                    SmallStretch)
         ->addChild(make<Sprite>(image::ShareIcon), {.at = {6, -5}, .scale = 1.1});
-    addRisingButton(getButtonMade(method(this, &LevelUpPopUp::OnLeaderboardButtonPressed)), {693, ButtonsY},
+    addRisingButton(getButtonMadeForSmall(method(this, &LevelUpPopUp::OnLeaderboardButtonPressed)), {693, ButtonsY},
                     SmallStretch)
         ->addChild(make<Sprite>(image::LeaderboardIcon), {.at = {0, -6}, .scale = 1.05});
 
