@@ -32,7 +32,7 @@ RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : CoinPopUp(std::move(
     routeVideoResults(Route::Events);
 
     addPanel(DesignCentre, 904);
-    addHeader(928, translate("TimeUp"));
+    addHeader(928, translate("TimeUp"), "RushIcon.png");
     addCloseButton(928);
     buildScores();
     buildEarnings();

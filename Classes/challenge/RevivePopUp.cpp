@@ -26,7 +26,7 @@ RevivePopUp::RevivePopUp(Callback onResult) : PopUp(std::move(onResult))
     routeVideoResults(Route::Polled);
 
     addPanel(DesignCentre, 776);
-    addHeader(864, translate("Revive"));
+    addHeader(864, translate("Revive"), "RushIcon.png");
     buildCountdown();
     buildOffer();
     buildButtons();

@@ -31,7 +31,7 @@ BuyCoinsPopUp::BuyCoinsPopUp(Callback onResult) : CoinStorePopUp(std::move(onRes
 void BuyCoinsPopUp::buildFrame()
 {
     addPanel(DesignCentre, 904);
-    addHeaderWithIcon(HeaderY, translate("BuyQuillo"), "cart.png", 1);
+    addHeader(HeaderY, translate("BuyQuillo"), "cart.png");
     addCloseButton(HeaderY);
 }
 

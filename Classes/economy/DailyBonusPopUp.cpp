@@ -33,7 +33,7 @@ DailyBonusPopUp::DailyBonusPopUp(Callback onResult) : CoinPopUp(std::move(onResu
     m_iBonusAmount = coinsOf(m_iBonusDay);
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeader(UsualHeaderY, translate("DailyBonus"));
+    addHeader(UsualHeaderY, translate("DailyBonus"), "CalendarIcon.png");
     for (int day = 1; day <= Days; ++day)
         addDay(day);
 }

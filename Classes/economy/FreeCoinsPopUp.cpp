@@ -66,7 +66,7 @@ FreeCoinsPopUp::FreeCoinsPopUp(Callback onResult) : CoinPopUp(std::move(onResult
 void FreeCoinsPopUp::buildFrame()
 {
     addPanel(DesignCentre, 904);
-    addHeaderWithIcon(HeaderY, translate("FreeQuillo"), image::FreeCoinsIcon, 0.814);
+    addHeader(HeaderY, translate("FreeQuillo"), image::FreeCoinsIcon);
     addCloseButton(HeaderY);
     addTipsBox(TipsY);
     setNativeAdCentre({DesignCentre.x, TipsY});

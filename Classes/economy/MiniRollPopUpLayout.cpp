@@ -28,14 +28,14 @@ Action titlePulse()
 
 void MiniRollPopUp::buildFrame()
 {
-    addPanel(DesignCentre, UsualPanelHeight)->setColor({69, 52, 46});
+    addPanel(DesignCentre, UsualPanelHeight);
     m_pPrizeTable = add(make<PrizeTable>(), {.at = {0, 0}, .z = 1});
     // The shade lies over the prizes, and under all that the player is to look at.
     if (m_bIsTutorial) {
         m_pTutorialShade = add(makePanel(palette::Dim, {PanelWidth / SquareSide, UsualPanelHeight / SquareSide}),
                                {.at = DesignCentre, .opacity = 0, .z = 1});
     }
-    m_pTitleLabel = addHeaderWithIcon(UsualHeaderY, translate("StopClock"), image::WatchIcon, 1, 27, TitleGrown);
+    m_pTitleLabel = addHeader(UsualHeaderY, translate("StopClock"), image::WatchIcon, TitleGrown);
     m_pCounterLabel = add(trueTypeLabel("", {.size = 75}), {.at = {DesignCentre.x, 760}, .z = 1});
     addCloseButton(UsualHeaderY);
 }

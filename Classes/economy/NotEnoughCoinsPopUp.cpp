@@ -42,8 +42,7 @@ NotEnoughCoinsPopUp::NotEnoughCoinsPopUp(Callback onResult) : CoinStorePopUp(std
 void NotEnoughCoinsPopUp::buildFrame()
 {
     addPanel(DesignCentre, 904);
-    add(systemLabel(translate("NotEnoughQuillo"), {.size = 35, .wrap = 420, .fit = {420, 104}}),
-        {.at = {DesignCentre.x, 904}, .z = 1});
+    addHeader(928, translate("NotEnoughQuillo"), image::Coin);
     addCloseButton(928);
     // The ad lies over the tips, where it hides no offer.
     constexpr float TipsY = 167;

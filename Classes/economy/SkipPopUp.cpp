@@ -30,7 +30,7 @@ SkipPopUp::SkipPopUp(Callback onResult) : CoinPopUp(std::move(onResult))
 void SkipPopUp::buildFrame()
 {
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeaderWithIcon(UsualHeaderY, "SKIP", image::SkipIcon, 0.825);
+    addHeader(UsualHeaderY, "SKIP", image::SkipIcon);
     addCloseButton(UsualHeaderY);
     addNotice(660, 4, translate("SkipNotification"));
     addTipsBox(TipsY);

@@ -27,7 +27,7 @@ CreditsPopUp::CreditsPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeaderWithIcon(UsualHeaderY, translate("Credits"), image::CreditsIcon);
+    addHeader(UsualHeaderY, translate("Credits"), image::CreditsIcon);
     addCloseButton(UsualHeaderY);
     buildCreditLines();
     buildFooter();

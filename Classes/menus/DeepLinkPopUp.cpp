@@ -33,7 +33,7 @@ DeepLinkPopUp::DeepLinkPopUp(Callback onResult) : PopUp(std::move(onResult))
 
 void DeepLinkPopUp::buildChallengeOffer()
 {
-    addHeader(UsualHeaderY, translate("Challenge"));
+    addHeader(UsualHeaderY, translate("Challenge"), "RushIcon.png");
     addText(755, "Deep_linking_challenge1");
     addText(645, "Deep_linking_challenge2");
     add(make<Sprite>("clock_Icon.png"), {.at = {DesignCentre.x, 440.5}, .anchor = edge::Bottom, .z = 1});
@@ -42,7 +42,7 @@ void DeepLinkPopUp::buildChallengeOffer()
 
 void DeepLinkPopUp::buildVersusOffer()
 {
-    addHeader(UsualHeaderY, translate("Multiplayer"));
+    addHeader(UsualHeaderY, translate("Multiplayer"), "MultiPlayerIcon.png");
     addText(755, "Deep_linking_ multiplayer1");
     addText(645, "Deep_linking_multiplayer2");
     add(make<Sprite>("Multi_vs.png"), {.at = {DesignCentre.x, 340.5}, .anchor = edge::Bottom, .z = 1});

@@ -18,7 +18,7 @@ ExitPopUp::ExitPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeader(UsualHeaderY, translate("Exit"));
+    addHeader(UsualHeaderY, translate("Exit"), "ExitIcon.png");
     addNotice(711.5, 2.3125, translate("ExitNotification"));
     addTipsBox(TipsY);
     setNativeAdCentre({DesignCentre.x, TipsY});

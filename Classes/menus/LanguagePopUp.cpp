@@ -32,8 +32,8 @@ LanguagePopUp::LanguagePopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
     host().PostAnalyticsScreen("Languages");
 
-    addPanelRim(*addPanel(DesignCentre, 904));
-    addHeaderWithIcon(HeaderY, translate("Language"), image::LanguageIcon, 0.7);
+    addPanel(DesignCentre, 904);
+    addHeader(HeaderY, translate("Language"), image::LanguageIcon);
     buildLanguageButtons();
     if (!me_bTutorialClue && store().getBool(key::LanguageChosen))
         addCloseButton(HeaderY);

@@ -54,9 +54,4 @@ Ref<CMenuItemImage> makeNoButton(MenuItem::Handler onPressed)
         .item;
 }
 
-void addPanelRim(Node& panel)
-{
-    panel.addChild(makePanel({108, 32, 75}, {1.02, 1.01}), {.at = centreOf(panel), .z = -1});
-}
-
 } // namespace quillo

@@ -34,7 +34,4 @@ CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::
 Ref<CMenuItemImage> makeYesButton(MenuItem::Handler onPressed);
 Ref<CMenuItemImage> makeNoButton(MenuItem::Handler onPressed);
 
-/// Lays a darker edge around a pop-up's panel.
-void addPanelRim(Node& panel);
-
 } // namespace quillo

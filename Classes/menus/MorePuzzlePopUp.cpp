@@ -11,7 +11,7 @@ MorePuzzlePopUp::MorePuzzlePopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeader(UsualHeaderY, translate("MoreComingSoon"), 30);
+    addHeader(UsualHeaderY, translate("MoreComingSoon"), image::RateIcon);
     addNotice(635, 3, translate("MorePuzzle"));
 
     addCloseButton(UsualHeaderY);

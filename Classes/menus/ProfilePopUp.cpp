@@ -48,7 +48,7 @@ ProfilePopUp::ProfilePopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeader(UsualHeaderY, translate("Profile"));
+    addHeader(UsualHeaderY, translate("Profile"), "ProfileIcon.png");
     m_pCloseButton = addCloseButton(UsualHeaderY);
     buildNameRow();
     createAvatars();

@@ -13,8 +13,7 @@ SavedGamePopUp::SavedGamePopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsMiniRollStart = false;
 
     addPanel(DesignCentre, UsualPanelHeight);
-    addHeader(UsualHeaderY, "");
-    add(make<Sprite>("Cloud.png"), {.at = {DesignCentre.x, UsualHeaderY}, .z = 1});
+    addHeader(UsualHeaderY, "", "Cloud.png");
     addNotice(636.5, 3.921875, translate("SavedGamesNotification"));
 
     addCloseButton(UsualHeaderY);

@@ -37,8 +37,8 @@ SettingPopUp::SettingPopUp(Callback onResult) : PopUp(std::move(onResult))
     host().PostAnalyticsScreen("Settings");
     me_bIsPopUpCanRemove = true;
 
-    addPanelRim(*addPanel(DesignCentre, 840));
-    addHeaderWithIcon(HeaderY, translate("Settings"), image::SettingsIcon);
+    addPanel(DesignCentre, 840);
+    addHeader(HeaderY, translate("Settings"), image::SettingsIcon);
     addCloseButton(HeaderY);
     buildToggles();
     buildButtons();

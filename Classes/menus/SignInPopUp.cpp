@@ -10,8 +10,8 @@ SignInPopUp::SignInPopUp(Callback onResult) : PopUp(std::move(onResult))
     host().PostAnalyticsScreen("SignIn");
     me_bIsPopUpCanRemove = true;
 
-    addPanelRim(*addPanel(DesignCentre, UsualPanelHeight));
-    addHeaderWithIcon(UsualHeaderY, translate("SignIn"), image::GameServiceIcon);
+    addPanel(DesignCentre, UsualPanelHeight);
+    addHeader(UsualHeaderY, translate("SignIn"), image::GameServiceIcon);
     addTipsBox(612, 3);
     buildButtons();
 

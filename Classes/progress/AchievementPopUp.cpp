@@ -16,7 +16,7 @@ AchievementPopUp::AchievementPopUp(Callback onResult) : PopUp(std::move(onResult
 
     addPanel(DesignCentre, 776);
     buildTrophy();
-    addHeader(864, translate("NewAchievement"));
+    addHeader(864, translate("NewAchievement"), "Achievements.png");
     addCloseButton(864);
     buildTexts();
     buildShareButton();

@@ -33,7 +33,7 @@ StatsPopUp::StatsPopUp(Callback onResult) : PopUp(std::move(onResult))
     me_bIsPopUpCanRemove = true;
 
     addPanel(DesignCentre, 776);
-    addHeaderWithIcon(864, translate("Stats"), "StatIcon.png", 0.7);
+    addHeader(864, translate("Stats"), "StatIcon.png");
     addCloseButton(864);
     buildProfile();
     m_careerTab = buildTab(246.5, translate("Play"), method(this, &StatsPopUp::OnCareerButtonPressed));

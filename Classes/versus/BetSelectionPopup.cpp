@@ -22,9 +22,9 @@ void BetSelectionPopup::loadBetSelectionPopUp()
     constexpr float HeaderY = 896;
 
     PlayTransitionSound();
-    const Sprite* panel = addPanel(DesignCentre, 712);
-    setContentRect({panel->getBoundingBox().origin, {PanelWidth, 776}}); // With the header, which sits on top.
-    addHeader(HeaderY, translate("BetSelection"), languageIs({"TAMIL", "MALAYALAM"}) ? 35 : 40);
+    // The header sits on top of the rows' panel of 712; the frame holds both.
+    addPanel({DesignCentre.x, HeaderY + frame::HeaderHeight / 2 - UsualPanelHeight / 2}, UsualPanelHeight);
+    addHeader(HeaderY, translate("BetSelection"), image::Coin);
     addCloseButton(HeaderY);
 
     for (int row = 0; row < RowCount; ++row) {

@@ -27,7 +27,7 @@ void BetSelectionPopup::loadPlayerMatchingPopUp()
     constexpr Vec2 BelowName{0, 30};
 
     addPanel(DesignCentre, 776);
-    addHeader(HeaderY, translate("Multiplayer"));
+    addHeader(HeaderY, translate("Multiplayer"), "MultiPlayerIcon.png");
     m_pCloseButton = addCloseButton(HeaderY);
     m_pCloseButton->setVisible(false);
 

@@ -29,7 +29,7 @@ MGameCompletePopUp::MGameCompletePopUp(Callback onResult, bool won) : PopUp(std:
     settleMatch(won);
 
     addPanel(DesignCentre, 776);
-    addHeader(HeaderY, translate("Completed"));
+    addHeader(HeaderY, translate("Completed"), "MultiPlayerIcon.png");
     m_player = addColumn(246.5, me_ProfileName, store().getString(key::AvatarImage));
     m_opponent = addColumn(521.5, store().getString(key::OpponentName), opponentAvatarImage());
     m_winner = won ? m_player : m_opponent;

@@ -8,6 +8,7 @@ namespace quillo {
 
 namespace {
 constexpr Size TitleRoom{410, 68};
+constexpr float TitleSize = 40;
 } // namespace
 
 PopUp::PopUp(Callback onResult, Vec2 origin)
@@ -69,29 +70,34 @@ Placement PopUp::toLocal(Placement placement) const
     return placement;
 }
 
-Sprite* PopUp::addPanel(Vec2 centre, float height)
+Node* PopUp::addPanel(Vec2 centre, float height)
 {
-    Sprite* panel = add(makePanel(palette::Panel, {PanelWidth / SquareSide, height / SquareSide}), {.at = centre});
+    Node* panel = add(makePopUpPanel({PanelWidth, height}), {.at = centre});
     m_contentRect = panel->getBoundingBox();
     return panel;
 }
 
-Label* PopUp::addHeader(float y, std::string_view title, float size)
-{
-    const Vec2 middle{DesignCentre.x, y};
-    add(makePanel(palette::Header, {PanelWidth / SquareSide, 1.125}), {.at = middle});
-    return add(systemLabel(title, {.size = size, .fit = TitleRoom}), {.at = middle, .z = 1});
-}
-
-Label* PopUp::addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale, float size,
-                                float pulse)
+Label* PopUp::addHeader(float y, std::string_view title, std::string_view icon, float pulse)
 {
     constexpr float IconRoom = 76;
-    Label* label = addHeader(y, title, size);
-    label->shrinkToFit({(TitleRoom.width - IconRoom) / pulse, TitleRoom.height / pulse});
-    label->setPositionX(label->getPosition().x + IconRoom / 2);
-    const float left = DesignCentre.x - (IconRoom + label->getContentSize().width * pulse) / 2;
-    add(make<Sprite>(icon), {.at = {left + 30, y - 3}, .scale = iconScale});
+    constexpr Size IconInk{60, 46}; ///< At most; every header's icon is as tall, unless it is wide.
+    constexpr float IconToText = 46;
+
+    const Vec2 middle{DesignCentre.x, y};
+    add(makeHeaderBand(PanelWidth), {.at = middle});
+    Label* label = add(systemLabel(title, {.size = TitleSize,
+                                           .fit = {(TitleRoom.width - IconRoom) / pulse, TitleRoom.height / pulse}}),
+                       {.at = middle + Vec2{IconRoom / 2, 0}, .z = 1});
+
+    auto picture = make<Sprite>(icon);
+    const Rect ink = picture->getInkBox();
+    const float scale = std::min(IconInk.width / ink.size.width, IconInk.height / ink.size.height);
+    const float textWidth = label->getContentSize().width * pulse;
+    const Vec2 at =
+        title.empty() ? middle : Vec2{DesignCentre.x - (IconRoom + textWidth) / 2 + IconRoom - IconToText, y};
+    // Placed by the middle of its ink, which many icons have off the middle of their canvas.
+    const Vec2 inkOffset = ink.centre() - centreOf(*picture);
+    add(std::move(picture), {.at = at - inkOffset * scale, .scale = scale, .z = 1});
     return label;
 }
 

@@ -69,14 +69,13 @@ protected:
         return m_pMenu->addChild(std::move(button), toLocal(placement));
     }
 
-    /// The dialog's ground, which also becomes its content rectangle.
-    Sprite* addPanel(Vec2 centre, float height);
-    /// The header band with its title, which is kept clear of the close button.
-    Label* addHeader(float y, std::string_view title, float size = 40);
-    /// A header whose title has an icon before it. A title that pulses up to `pulse` times its size keeps clear of the
-    /// icon and the close button at its largest.
-    Label* addHeaderWithIcon(float y, std::string_view title, std::string_view icon, float iconScale = 1,
-                             float size = 40, float pulse = 1);
+    /// The dialog's ground, which also becomes its content rectangle. Every pop-up has the same frame: this panel on
+    /// its rim, and the header band along its top.
+    Node* addPanel(Vec2 centre, float height);
+    /// The header band along the top of the panel, with its icon and its title, which is kept clear of the close
+    /// button. A title that pulses up to `pulse` times its size keeps clear of the icon and the close button at its
+    /// largest. Without a title the icon stands in the middle.
+    Label* addHeader(float y, std::string_view title, std::string_view icon, float pulse = 1);
     /// The cross at the right end of a header.
     MenuItem* addCloseButton(float y, std::string_view resultName = result::Close);
     /// A translucent band across the panel, `scaleY` plain squares high.

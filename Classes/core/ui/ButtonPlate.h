@@ -1,12 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
-
-#include <memory>
-
-namespace engine {
-class Outline;
-}
+#include "core/ui/RoundedShapes.h"
 
 namespace quillo {
 
@@ -29,7 +23,7 @@ inline constexpr ButtonTone Green{{107, 213, 133}, {154, 234, 169}, {47, 154, 85
 /// What every pressable button stands on: a rounded face with a light edge along its top, on a darker lip. Held, the
 /// face sinks onto the lip. The plate spans its content size, lip included, and keeps its corners round however it is
 /// sized.
-class ButtonPlate final : public Node {
+class ButtonPlate final : public RoundedShapes {
 public:
     static constexpr float Lip = 10;  ///< How far the face stands above the bottom, and sinks when held.
     static constexpr float Light = 4; ///< The height of the light edge.
@@ -39,20 +33,11 @@ public:
 
     void resize(Size size);
 
-protected:
-    void draw(Canvas& canvas, const DrawState& state) override;
-
 private:
-    struct Shape {
-        std::shared_ptr<const engine::Outline> outline;
-        Color color;
-    };
-
-    void addShape(float bottom, float top, Color color);
+    void addStrip(float bottom, float top, Color color);
 
     ButtonTone m_tone;
     bool m_pressed;
-    std::vector<Shape> m_shapes;
 };
 
 } // namespace quillo

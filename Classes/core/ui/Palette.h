@@ -12,6 +12,7 @@ inline constexpr Color Rose{154, 68, 106};
 inline constexpr Color Backdrop{87, 100, 121};
 inline constexpr Color TopBar{137, 47, 84};
 inline constexpr Color Panel{137, 43, 94};
+inline constexpr Color PanelRim{108, 32, 75};
 inline constexpr Color Header{119, 32, 66};
 inline constexpr Color Dim{47, 52, 56};
 inline constexpr Color Amber{241, 159, 37};

@@ -4,6 +4,7 @@
 #include "core/ui/Images.h"
 #include "core/ui/Layout.h"
 #include "core/ui/Palette.h"
+#include "core/ui/RoundedShapes.h"
 #include "engine/scene/ColorLayer.h"
 
 namespace quillo {
@@ -19,6 +20,46 @@ Ref<Sprite> makeBand(Scale scale)
 {
     auto band = makePanel(colors::Black, scale);
     band->setOpacity(51);
+    return band;
+}
+
+namespace {
+
+Ref<RoundedShapes> makeShapes(Size size)
+{
+    auto shapes = make<RoundedShapes>();
+    shapes->setContentSize(size);
+    shapes->setAnchorPoint({0.5, 0.5});
+    return shapes;
+}
+
+} // namespace
+
+Ref<Node> makePopUpPanel(Size size)
+{
+    constexpr float Rim = frame::Rim;
+    auto panel = makeShapes(size);
+    panel->addShape({{-Rim, -Rim}, {size.width + 2 * Rim, size.height + 2 * Rim}}, frame::Corner + Rim,
+                    palette::PanelRim);
+    panel->addShape({{}, size}, frame::Corner, palette::Panel);
+    return panel;
+}
+
+Ref<Node> makeHeaderBand(float width)
+{
+    const Size size{width, frame::HeaderHeight};
+    auto band = makeShapes(size);
+    band->addShape({{}, size}, frame::Corner, palette::Header);
+    // Square below, where it meets the panel.
+    band->addShape({{}, {width, frame::Corner}}, 0, palette::Header);
+    return band;
+}
+
+Ref<Node> makeRoundedBand(Size size, int opacity)
+{
+    auto band = makeShapes(size);
+    band->addShape({{}, size}, frame::RowCorner, colors::White);
+    band->place({.tint = colors::Black, .opacity = opacity});
     return band;
 }
 
