@@ -58,6 +58,11 @@ void HintButton::showOffer()
         m_pFreeLabel->setString(translate("FreeHint") + formatText(" X%d", me_iFreeHintCount));
 }
 
+bool HintButton::canPayForHint() const
+{
+    return me_iFreeHintCount > 0 || me_iCoinCount >= m_price;
+}
+
 bool HintButton::payForHint()
 {
     if (me_iFreeHintCount > 0) {
@@ -66,7 +71,7 @@ bool HintButton::payForHint()
         showOffer();
         return true;
     }
-    if (me_iCoinCount < m_price)
+    if (!canPayForHint())
         return false;
     addCoins(-m_price);
     return true;

@@ -18,7 +18,10 @@ public:
 
     /// Reads the stored count into me_iFreeHintCount and shows it.
     void refresh();
-    /// Uses up a free hint, or else the price. False if the player has neither. The caller refreshes its coin counter.
+    /// Whether the player has a free hint or the price.
+    bool canPayForHint() const;
+    /// Uses up a free hint, or else the price, in a payment's flush. False if the player has neither. The caller
+    /// refreshes its coin counter.
     bool payForHint();
     /// Turns the bulb yellow, or white again.
     void setLit(bool lit);

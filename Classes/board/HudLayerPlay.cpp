@@ -80,14 +80,16 @@ void HudLayer::OnHintButtonPressed()
     if (gameState() != eGameState::Playing)
         return;
 
-    if (!m_pHintButton->payForHint()) {
+    if (!m_pHintButton->canPayForHint()) {
         setGameState(eGameState::Paused);
         stopAllSounds();
         m_pPopUpManager->CheckOptionForEarnCoins();
         return;
     }
-    UpdateCoins();
+    // The count goes out in the flush that pays for the hint.
     store().setInt(key::HintsUsed, ++m_iHintsUsed);
+    m_pHintButton->payForHint();
+    UpdateCoins();
     level().onHintPressed();
 }
 

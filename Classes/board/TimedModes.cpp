@@ -55,7 +55,6 @@ void closeSession()
     store().setBool(key::GaugeStarted, false);
     store().setFloat(key::GaugeBonus, 0);
     countTowardsInterstitial();
-    store().flush();
 }
 
 } // namespace quillo

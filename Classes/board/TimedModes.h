@@ -40,7 +40,7 @@ void resetPuzzleTimes();
 /// Counts one more finished session, challenge or versus, for the caller to flush with whatever else ends it.
 void countSession();
 /// What a result pop-up does first: has the next gauge start afresh, and counts the session towards the main menu's
-/// advertisements. It flushes.
+/// advertisements. The caller flushes.
 void closeSession();
 
 } // namespace quillo

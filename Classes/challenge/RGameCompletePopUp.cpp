@@ -48,6 +48,7 @@ RGameCompletePopUp::RGameCompletePopUp(Callback onResult) : CoinPopUp(std::move(
 RGameCompletePopUp::Run RGameCompletePopUp::closeBooks()
 {
     closeSession();
+    store().flush();
 
     const Run run{
         .score = session().getCollectedItemCount(COLLECTED_SCORE),

@@ -1,6 +1,7 @@
 #include "core/CoolDown.h"
 
 #include "engine/base/Format.h"
+#include "engine/storage/Store.h"
 
 #include <algorithm>
 
@@ -9,6 +10,16 @@ namespace quillo {
 void CoolDown::begin() const
 {
     storeNow(startKey);
+}
+
+void CoolDown::clear() const
+{
+    engine::store().setString(startKey, "");
+}
+
+bool CoolDown::hasBegun() const
+{
+    return !engine::store().getString(startKey).empty();
 }
 
 bool CoolDown::isOver() const

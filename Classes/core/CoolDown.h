@@ -12,6 +12,9 @@ struct CoolDown {
 
     /// Starts the wait now, without a flush.
     void begin() const;
+    /// Marks the offer as used with no wait begun yet, without a flush. isOver() then holds until begin().
+    void clear() const;
+    bool hasBegun() const;
     bool isOver() const;
     /// " 01:59:58", to follow a caption. It stops at zero.
     std::string timeLeft() const;

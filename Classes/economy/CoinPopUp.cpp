@@ -72,6 +72,8 @@ void CoinPopUp::requestShare(ShareType kind)
     (whatsApp ? me_bIsWhatsAppShare : me_bIsFBShare) = true;
     me_IsBack = false;
     beginWait(Request::Share);
+    // Only the back key is off: a tap outside still closes the pop-up, and the answer then goes unheard.
+    me_bIsPopUpCanRemove = true;
     postConversion(whatsApp ? "WhatsApp" : "FBShare", "OnNotEnoughZorbix");
     host().ShareScreenShot(kind, whatsApp ? "Whatsapp" : "FBShare");
 }

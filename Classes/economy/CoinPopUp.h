@@ -23,7 +23,8 @@ protected:
     /// False, and nothing changes, unless this is the request that is out.
     bool endWait(Request request);
     /// Whether the menu stays on, for its close button, while this request is out. The pop-up's other buttons must then
-    /// check isWaiting(). The back key and an outside tap never close a pop-up that waits.
+    /// check isWaiting(). The back key and an outside tap never close a pop-up that waits, except that an outside tap
+    /// closes one that waits for requestShare().
     virtual bool mayCloseDuring(Request /*request*/) const { return false; }
     /// Ends the wait for `request` on either event, and then runs `onSuccess` or `onFailure`.
     void listenForAnswer(Request request, std::string_view successEvent, Callback onSuccess,

@@ -60,6 +60,13 @@ MiniRollPopUp::~MiniRollPopUp()
         audio().stopAllEffects();
 }
 
+void MiniRollPopUp::onClosing()
+{
+    // Left before the result of the last spin had shown.
+    beginCountdownIfDue();
+    CoinPopUp::onClosing();
+}
+
 void MiniRollPopUp::countOpening()
 {
     addTo(me_iMiniRollTutorial, 1);
@@ -101,14 +108,11 @@ void MiniRollPopUp::OnStartButtonPressed()
 
 void MiniRollPopUp::startRoll()
 {
-    // The wait is stored with the spending of the last spin, or leaving before the result would bring the spin back;
-    // and the host hears of it at once, as the roll may be left before its result.
-    const bool isLast = me_iMiniRollCount == 1;
-    if (isLast)
-        MiniRollCoolDown.begin();
+    // The wait for the next spin begins once the result has shown. Until then none has begun, and a game that ends
+    // meanwhile begins it at its next launch.
+    if (me_iMiniRollCount == 1)
+        MiniRollCoolDown.clear();
     storeSpins(me_iMiniRollCount - 1);
-    if (isLast)
-        host().MiniRollStarted(MiniRollCoolDown.hours);
 
     me_bIsMiniRollStart = true;
     m_iRollCounter = 0;
@@ -146,7 +150,14 @@ void MiniRollPopUp::CheckForPrize()
 
 void MiniRollPopUp::setAnimationComplete()
 {
+    beginCountdownIfDue();
     setRollEnable(me_iMiniRollCount > 0);
+}
+
+void MiniRollPopUp::beginCountdownIfDue()
+{
+    if (me_iMiniRollCount == 0 && !MiniRollCoolDown.hasBegun())
+        StatsObserver::beginMiniRollWait();
 }
 
 void MiniRollPopUp::setRollEnable(bool enable)

@@ -16,6 +16,7 @@ public:
 
     /// The close button, which is ignored while the counter runs or a purchase is pending.
     void OnButtonPressed(MenuItem& sender) override;
+    void onClosing() override;
 
 private:
     static constexpr Scale StartButtonStretch{4.888, 1.235};
@@ -35,6 +36,8 @@ private:
     void UpdateRollCount();
     void CheckForPrize();
     void setAnimationComplete();
+    /// Begins the wait for the next spin, unless there is a spin or the wait has begun.
+    void beginCountdownIfDue();
 
     /// Shows the start button, or else the countdown with the free roll.
     void setRollEnable(bool enable);

@@ -1,6 +1,7 @@
 #include "progress/StatsManager.h"
 
 #include "core/EventNames.h"
+#include "core/Globals.h"
 #include "core/Languages.h"
 #include "core/Singleton.h"
 #include "core/Wallet.h"
@@ -19,7 +20,12 @@ StatsManager* StatsManager::m_PtrStatsManager = nullptr;
 
 StatsManager* StatsManager::getInstance()
 {
-    return instanceIn(m_PtrStatsManager);
+    if (m_PtrStatsManager)
+        return m_PtrStatsManager;
+    StatsManager* created = instanceIn(m_PtrStatsManager);
+    if (me_iMiniRollCount == 0)
+        StatsObserver::CheckMiniRollAvailability();
+    return created;
 }
 
 StatsManager::StatsManager() : m_observer(Statistics.load(StatsDocument::parse).value_or(StatsDocument()))

@@ -3,6 +3,7 @@
 #include "core/CoolDown.h"
 #include "core/Languages.h"
 #include "core/Wallet.h"
+#include "core/host/InterfaceManager.h"
 #include "engine/storage/Store.h"
 #include "progress/StatsDocument.h"
 
@@ -75,8 +76,8 @@ StatsObserver::StatsObserver(const StatsDocument& document)
     }
     loadGlobalsFromStore();
 
-    if (me_iMiniRollCount == 0)
-        restoreSpin();
+    // The prize roll's check comes once the manager exists (StatsManager::getInstance()), as a spin that it gives back
+    // is paid with a flush that writes the document.
     if (!me_bTwitterShare)
         CheckTwitterShareAvailability();
     me_bDailyBonusAvailable = store().getBool(key::DailyBonusAvailable);
@@ -148,17 +149,20 @@ StatsDocument StatsObserver::GetJsonData() const
 
 void StatsObserver::CheckMiniRollAvailability()
 {
-    if (restoreSpin())
+    if (!MiniRollCoolDown.hasBegun()) {
+        beginMiniRollWait();
+    } else if (MiniRollCoolDown.isOver()) {
+        me_iMiniRollCount = 1;
+        store().setInt(key::MiniRollCount, me_iMiniRollCount);
         flushPayment();
+    }
 }
 
-bool StatsObserver::restoreSpin()
+void StatsObserver::beginMiniRollWait()
 {
-    if (!MiniRollCoolDown.isOver())
-        return false;
-    me_iMiniRollCount = 1;
-    store().setInt(key::MiniRollCount, me_iMiniRollCount);
-    return true;
+    MiniRollCoolDown.begin();
+    store().flush();
+    host().MiniRollStarted(MiniRollCoolDown.hours);
 }
 
 void StatsObserver::CheckTwitterShareAvailability()

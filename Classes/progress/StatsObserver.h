@@ -13,7 +13,7 @@ struct StatsDocument;
 class StatsObserver {
 public:
     /// Takes the records from the document. Its counters and flags are taken only by a store that has never had them,
-    /// since the store is written far more often. Then runs the timed checks.
+    /// since the store is written far more often. Then runs the timed checks of the share and the bonus.
     explicit StatsObserver(const StatsDocument& document);
 
     const std::vector<LanguageStats>& getLanguageStatsArray() const { return m_career; }
@@ -37,16 +37,17 @@ public:
     /// The records, with the counters and flags as they stand in the store; the globals are brought in line too.
     StatsDocument GetJsonData() const;
 
-    /// One spin comes back after two hours, with a payment's flush.
+    /// For a player with no spin left. One comes back after two hours, with a payment's flush. If the last was spent
+    /// but no wait has begun, because the game ended before the roll's result had shown, the wait begins now.
     static void CheckMiniRollAvailability();
+    /// Stores the moment from which a spin comes back, flushes, and tells the host.
+    static void beginMiniRollWait();
     /// The share offer opens again after a day.
     static void CheckTwitterShareAvailability();
     /// The bonus is due after a day; after two, its ladder starts again.
     static void CheckDailyBonusAvailability();
 
 private:
-    /// Stores the spin that has come back, if one has; the caller flushes.
-    static bool restoreSpin();
     void addLanguageStats(const StatsDocument& document, std::string_view language);
     void addRushLanguageStats(const StatsDocument& document, std::string_view language);
 

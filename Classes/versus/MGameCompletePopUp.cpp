@@ -49,9 +49,11 @@ void MGameCompletePopUp::settleMatch(bool won)
     const std::string outcome = won ? "Session_Win_Bet_" : "Session_Loose_Bet_";
     host().PostAnalyticsEvents("Multiplayer", me_Language, outcome + std::to_string(store().getInt(key::BetEntryFee)),
                                0);
-    if (won) {
+    // The session goes out with the pot, or on its own, in one flush that the statistics document follows.
+    if (won)
         addCoinsAndNotify(store().getInt(key::WinAmount));
-    }
+    else
+        flushPayment();
 }
 
 MGameCompletePopUp::Column MGameCompletePopUp::addColumn(float x, std::string_view name, std::string_view avatar)

@@ -1,6 +1,7 @@
 #include "EconomyTest.h"
 #include "core/CoolDown.h"
 #include "core/Moments.h"
+#include "engine/base/Clock.h"
 
 namespace quillo {
 namespace {
@@ -98,7 +99,31 @@ TEST_F(MiniRollTest, TheLastSpinComesBackAfterMoreThanTwoHours)
     EXPECT_EQ(storedSpins(), 1);
 }
 
-TEST_F(MiniRollTest, TheHostHearsOfTheWaitAsTheLastSpinIsSpentHoweverTheRollIsLeft)
+TEST_F(MiniRollTest, TheWaitBeginsAsTheBlinkOfTheLastResultEndsToTheSecond)
+{
+    // The calendar keeps pace with play.
+    int steps = 0;
+    afterEachStep = [&steps] {
+        if (++steps % StepsPerSecond == 0)
+            advanceClock(1);
+    };
+    launchWithSpins(1);
+    advanceClock(5 * SecondsPerHour);
+    script.requests.clear();
+    steps = 0;
+    const std::time_t pressed = wallclock::now();
+    start();
+
+    // The roll stops itself after 701 frames, and the blink takes 0.75 s more.
+    ASSERT_TRUE(waitUntil([this] { return shows("Next Roll 02:00:00"); }));
+    EXPECT_EQ(script.count("miniRollStarted 2"), 1);
+    EXPECT_EQ(store().getString(key::MiniRollStartTime), formatMoment(wallclock::now()));
+    EXPECT_EQ(wallclock::now() - pressed, 12);
+    launch();
+    EXPECT_EQ(store().getString(key::MiniRollStartTime), formatMoment(wallclock::now())) << "it was flushed";
+}
+
+TEST_F(MiniRollTest, LeavingDuringTheBlinkOfTheLastResultBeginsTheWaitThere)
 {
     const std::pair<const char*, std::function<void()>> leavings[] = {
         {"closed", [this] { press(image::Close); }},
@@ -111,25 +136,35 @@ TEST_F(MiniRollTest, TheHostHearsOfTheWaitAsTheLastSpinIsSpentHoweverTheRollIsLe
         advanceClock(5 * SecondsPerHour);
         script.requests.clear();
         start();
-        EXPECT_EQ(script.count("miniRollStarted 2"), 1);
-
         press("Stop");
-        leave(); // During the blink of the result.
+        EXPECT_EQ(script.count("miniRollStarted"), 0);
+
+        leave();
+        EXPECT_EQ(script.count("miniRollStarted 2"), 1);
+        EXPECT_EQ(store().getString(key::MiniRollStartTime), formatMoment(wallclock::now()));
         settle();
         ASSERT_EQ(openPopUp(), PopUpType::None);
         EXPECT_EQ(script.count("miniRollStarted"), 1);
+        launch();
         EXPECT_FALSE(MiniRollCoolDown.isOver());
     }
 }
 
-TEST_F(MiniRollTest, LeavingDuringTheLastSpinDoesNotBringItBack)
+TEST_F(MiniRollTest, AGameThatEndsDuringTheLastSpinBeginsTheWaitAtItsNextLaunch)
 {
     launchWithSpins(1);
     advanceClock(5 * SecondsPerHour);
     start();
+    advanceClock(60);
+    script.requests.clear();
     launchToMenu();
     EXPECT_EQ(storedSpins(), 0);
     EXPECT_EQ(openPopUp(), PopUpType::None);
+    EXPECT_EQ(script.count("miniRollStarted 2"), 1);
+
+    advanceClock(2 * SecondsPerHour - 5);
+    open(PopUpType::FreeCoins);
+    EXPECT_TRUE(shows("Next Roll 00:00:05")) << "counted from the launch, not the press";
 }
 
 TEST_F(MiniRollTest, ASceneChangeEndsARunningRoll)

@@ -19,6 +19,7 @@ struct Offer {
     int spins = 0;
     const char* usedFlag = nullptr; ///< For an offer that success uses up.
     bool closeButtonWaits = true;
+    bool outsideTapWaits = true; ///< A share turns only the back key off.
 
     bool waits() const { return channel != Channel::Internet; }
 };
@@ -40,9 +41,9 @@ const Offer Offers[] = {
     {"Pack3", BuyCoins, {550, 597}, "inappCoin pack_val_1100 1100", Purchase, "CoinSet3PurchaseSucceed", 1100},
     {"Pack4", BuyCoins, {550, 477}, "inappCoin pack_val_2400 2400", Purchase, "CoinSet4PurchaseSucceed", 2400},
     {"Pack5", BuyCoins, {550, 358}, "inappCoin pack_val_5000 5000", Purchase, "CoinSet5PurchaseSucceed", 5000},
-    {"ShortWhatsApp", NotEnoughCoins, {550, 797}, WhatsApp, Video, "", 50, 0, key::WhatsAppShareOpen, false},
+    {"ShortWhatsApp", NotEnoughCoins, {550, 797}, WhatsApp, Video, "", 50, 0, key::WhatsAppShareOpen, false, false},
     {"ShortVideo", NotEnoughCoins, {550, 677}, Advert, Video, "", 50},
-    {"ShortFacebook", NotEnoughCoins, {550, 557}, "shareScreenShot 6 FBShare", Video, "", 50, 0, key::FacebookShareOpen, false},
+    {"ShortFacebook", NotEnoughCoins, {550, 557}, "shareScreenShot 6 FBShare", Video, "", 50, 0, key::FacebookShareOpen, false, false},
     {"ShortPack3", NotEnoughCoins, {550, 437}, "inappCoin pack_val_1100 1100", Purchase, "CoinSet3PurchaseSucceed", 1100},
     {"ShortPack4", NotEnoughCoins, {550, 318}, "inappCoin pack_val_2400 2400", Purchase, "CoinSet4PurchaseSucceed", 2400},
     {"HubVideo", FreeCoins, {384, 543}, Advert, Video, "", 50},
@@ -51,7 +52,7 @@ const Offer Offers[] = {
     {"FreeRoll", MiniRoll, {384, 258}, Advert, Video, "", 0, 1, nullptr, false},
     {"BuyRolls", MiniRoll, {384, 258}, "inappMiniRoll", Purchase, "MiniRollPurchaseSucceed", 0, 10},
     {"SkipVideo", Skip, {384, 277}, Advert, Video, "", 0, 0, nullptr, false},
-    {"SkipWhatsApp", Skip, {384, 172}, WhatsApp, Video, "", 100, 0, key::SkipShareOpen, false},
+    {"SkipWhatsApp", Skip, {384, 172}, WhatsApp, Video, "", 100, 0, key::SkipShareOpen, false, false},
     {"LevelUpVideo", LevelUp, {550, 260}, Advert, Video, "", 20},
 };
 // clang-format on
@@ -101,11 +102,12 @@ protected:
         return count;
     }
 
-    /// Back, an outside tap and every button, but for a close button that is meant to work.
+    /// Back, an outside tap and every button, but for an outside tap or a close button that is meant to work.
     void fidget()
     {
         pressBack();
-        tap(OutsideThePopUp);
+        if (m_offer.outsideTapWaits)
+            tap(OutsideThePopUp);
         const MenuItem* spared = m_offer.closeButtonWaits ? nullptr : findButton(image::Close);
         for (MenuItem* button : findAll<MenuItem>(popUps()->getPopUp())) {
             if (button != spared)

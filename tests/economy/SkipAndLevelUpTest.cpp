@@ -55,6 +55,60 @@ TEST_F(SkipOfferTest, AnAnswerThatOutlivesTheOfferLeavesTheNextPuzzleAlone)
     EXPECT_EQ(storedCoins(), coins);
 }
 
+TEST_F(SkipOfferTest, WhileTheShareIsAwaitedAnOutsideTapClosesTheOfferAndTheBackKeyDoesNot)
+{
+    launchAsRegular();
+    enterCareer();
+    open(PopUpType::Skip);
+    press(translate("Share"));
+    pressBack();
+    settle();
+    ASSERT_EQ(openPopUp(), PopUpType::Skip);
+
+    tap(OutsideThePopUp);
+    settle();
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    EXPECT_EQ(gameState(), eGameState::Playing);
+}
+
+TEST_F(SkipOfferTest, AShareAnsweredAfterTheOfferClosedPaysNothingAndLeavesTheOfferForLater)
+{
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"closed", [this] { press(image::Close); }},
+        {"tap outside", [this] { tap(OutsideThePopUp); }},
+    };
+    for (const auto& [way, leave] : leavings) {
+        SCOPED_TRACE(way);
+        launchAsRegular([] {
+            store().setInt(key::Coins, StartingCoins);
+            store().setBool(key::SkipShareOpen, true);
+        });
+        enterCareer();
+        open(PopUpType::Skip);
+        press(translate("Share"));
+        leave();
+        settle();
+        ASSERT_EQ(openPopUp(), PopUpType::None);
+        host().OnVideoAdsSuccess();
+        wait(1);
+        EXPECT_EQ(storedCoins(), StartingCoins);
+        EXPECT_TRUE(store().getBool(key::SkipShareOpen));
+        EXPECT_EQ(gameState(), eGameState::Playing);
+
+        // The offer pays when it is taken again, and only once.
+        open(PopUpType::Skip);
+        press(translate("Share"));
+        host().OnVideoAdsSuccess();
+        host().OnVideoAdsSuccess();
+        wait(1);
+        EXPECT_EQ(storedCoins(), StartingCoins + SkipPrice);
+        EXPECT_FALSE(store().getBool(key::SkipShareOpen));
+        pressBack();
+        settle();
+        EXPECT_EQ(openPopUp(), PopUpType::None) << "the back key works again";
+    }
+}
+
 TEST_F(LevelUpTest, TheOldLevelGivesWayToTheNewAndOnlyNextLeaves)
 {
     launchAsRegular();

@@ -133,6 +133,7 @@ TEST_F(StatsTest, AKillAfterAnyPaymentLeavesTheDocumentWithTheStoresCounters)
         const char* payment;
         Callback prepare;
         Callback pay;
+        Callback alsoKept = {}; ///< Checks the store at the relaunch, and may play on.
     } payments[] = {
         {"coins bought, with the shop still open",
          {},
@@ -146,12 +147,42 @@ TEST_F(StatsTest, AKillAfterAnyPaymentLeavesTheDocumentWithTheStoresCounters)
          [&] {
              play();
              press("HintIcon.png");
-         }},
+         },
+         [] { EXPECT_EQ(store().getInt(key::HintsUsed), 1); }},
+        {"a hint bought with coins",
+         {},
+         [&] {
+             play();
+             press("HintIcon.png");
+         },
+         [] { EXPECT_EQ(store().getInt(key::HintsUsed), 1); }},
         {"a spin of the prize roll", [] { store().setInt(key::MiniRollCount, 2); },
          [this] {
              ASSERT_EQ(openPopUp(), PopUpType::MiniRoll);
              press("Start X2");
              wait(1);
+         }},
+        {"a spin that came back at the launch",
+         {},
+         [this] {
+             enterBackground();
+             advanceClock(3 * SecondsPerHour);
+             launchToMenu();
+             ASSERT_EQ(openPopUp(), PopUpType::MiniRoll);
+         }},
+        {"the last spin, killed in the blink of its result", [] { store().setInt(key::MiniRollCount, 1); },
+         [this] {
+             ASSERT_EQ(openPopUp(), PopUpType::MiniRoll);
+             press("Start X1");
+             press("Stop");
+         },
+         [this] {
+             EXPECT_EQ(store().getString(key::MiniRollStartTime), "") << "the wait begins once the result has shown";
+             // The spin was spent and its prize paid, so the wait begins with the game.
+             wait(0.6);
+             EXPECT_EQ(store().getString(key::MiniRollStartTime), formatMoment(wallclock::now()));
+             EXPECT_EQ(script.count("miniRollStarted 2"), 1);
+             EXPECT_EQ(me_iMiniRollCount, 0);
          }},
         {"a level, with its pop-up up", [] { store().setInt(key::XPCount, 9); },
          [&] {
@@ -160,7 +191,7 @@ TEST_F(StatsTest, AKillAfterAnyPaymentLeavesTheDocumentWithTheStoresCounters)
              ASSERT_TRUE(waitUntil([this] { return openPopUp() == PopUpType::LevelUp; }));
          }},
     };
-    for (const auto& [payment, prepare, pay] : payments) {
+    for (const auto& [payment, prepare, pay, alsoKept] : payments) {
         SCOPED_TRACE(payment);
         kill();
         std::filesystem::remove_all(dataFolder);
@@ -171,9 +202,13 @@ TEST_F(StatsTest, AKillAfterAnyPaymentLeavesTheDocumentWithTheStoresCounters)
         pay();
         kill();
         const auto documented = countersInTheDocument();
+        advanceClock(60);
+        script.requests.clear();
         launch();
         EXPECT_NE(countersInTheStore(), before);
         EXPECT_EQ(documented, countersInTheStore());
+        if (alsoKept)
+            alsoKept();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "versus/MultiplayerHud.h"
 #include "versus/Tonts.h"
 
+#include <filesystem>
 #include <set>
 
 namespace quillo {
@@ -369,14 +370,24 @@ TEST_F(MatchTest, BackClosesTheResultOnceItHasSlidIn)
     EXPECT_EQ(openPopUp(), PopUpType::None);
 }
 
-TEST_F(MatchTest, ThePotAndTheSessionCountSurviveAKillOnTheResult)
+TEST_F(MatchTest, ThePotAndTheSessionCountSurviveAKillOnTheResultInTheStoreAndTheDocument)
 {
-    startMatch();
-    hud()->AddGamecompletePopup(true);
-    launchAsRegular();
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        kill();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directory(dataFolder);
+        launchWith();
+        startMatch();
+        hud()->AddGamecompletePopup(won);
+        kill();
+        const auto documented = countersInTheDocument();
 
-    EXPECT_EQ(me_iCoinCount, Purse - Fee + Pot);
-    EXPECT_EQ(me_iTotalSessionPlayed, 1);
+        launch();
+        EXPECT_EQ(documented, countersInTheStore());
+        EXPECT_EQ(storedCoins(), Purse - Fee + (won ? Pot : 0));
+        EXPECT_EQ(store().getInt(key::TotalSessionPlayed), 1);
+    }
 }
 
 TEST_F(MatchTest, WithTheSoundOffNothingIsHeardFromLobbyToResult)
