@@ -55,27 +55,17 @@ TEST_F(SkipOfferTest, AnAnswerThatOutlivesTheOfferLeavesTheNextPuzzleAlone)
     EXPECT_EQ(storedCoins(), coins);
 }
 
-TEST_F(SkipOfferTest, WhileTheShareIsAwaitedAnOutsideTapClosesTheOfferAndTheBackKeyDoesNot)
-{
-    launchAsRegular();
-    enterCareer();
-    open(PopUpType::Skip);
-    press(translate("Share"));
-    pressBack();
-    settle();
-    ASSERT_EQ(openPopUp(), PopUpType::Skip);
-
-    tap(OutsideThePopUp);
-    settle();
-    EXPECT_EQ(openPopUp(), PopUpType::None);
-    EXPECT_EQ(gameState(), eGameState::Playing);
-}
-
-TEST_F(SkipOfferTest, AShareAnsweredAfterTheOfferClosedPaysNothingAndLeavesTheOfferForLater)
+TEST_F(SkipOfferTest, TheShareWaitEndsByCloseOrOutsideTapAndALateAnswerPaysNothing)
 {
     const std::pair<const char*, std::function<void()>> leavings[] = {
         {"closed", [this] { press(image::Close); }},
-        {"tap outside", [this] { tap(OutsideThePopUp); }},
+        {"tap outside",
+         [this] {
+             pressBack();
+             settle();
+             ASSERT_EQ(openPopUp(), PopUpType::Skip) << "the back key is off";
+             tap(OutsideThePopUp);
+         }},
     };
     for (const auto& [way, leave] : leavings) {
         SCOPED_TRACE(way);
@@ -89,6 +79,7 @@ TEST_F(SkipOfferTest, AShareAnsweredAfterTheOfferClosedPaysNothingAndLeavesTheOf
         leave();
         settle();
         ASSERT_EQ(openPopUp(), PopUpType::None);
+        EXPECT_EQ(gameState(), eGameState::Playing);
         host().OnVideoAdsSuccess();
         wait(1);
         EXPECT_EQ(storedCoins(), StartingCoins);
