@@ -28,8 +28,8 @@ LANGUAGES = {
     "Odia": (3000, "ORIYA"),
     "Punjabi": (3000, "GURMUKHI"),
 }
-# The word sources keep their Latin names in every language.
-TAGS_WITH_LATIN_NAMES = {"SpecialThanks"}
+# The word sources, and the game in its listing's description, keep their Latin names in every language.
+TAGS_WITH_LATIN_NAMES = {"SpecialThanks", "DesktopAbout"}
 # These live in the player's folder.
 WRITTEN_FILES = {"screenshot.png", "StatsData.json", "AchievementData.json"}
 # A condition only counts events of its own value type.
