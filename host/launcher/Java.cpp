@@ -116,11 +116,12 @@ void becomeHost(const Options& options, const fs::path& installation, const fs::
 {
     std::vector<std::string> words = commandLine(options, installation, data);
     prepareEnvironment();
-    // The Java that the game was built with, with its class archive or, if that Java has gone, the one on the path.
+    // The Java that the game was built with, with its class archive, through the link that gives the process the
+    // game's name; or, if that Java has gone, the one on the path.
     std::vector<std::string> withArchive = words;
     if (const std::optional<std::string> archive = classArchive(installation))
         withArchive.insert(withArchive.begin() + 1, *archive);
-    execv(QUILLO_JAVA, argumentsOf(withArchive).data());
+    execv((installation / "lib/quillo/quillo").c_str(), argumentsOf(withArchive).data());
     execvp("java", argumentsOf(words).data());
     engine::logError("cannot start Java (17 or later is needed): %s", std::strerror(errno));
 }

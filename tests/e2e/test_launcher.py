@@ -151,6 +151,12 @@ class LauncherTest(GameTest):
         game.expect(PICKER)
         command = Path(f"/proc/{game.process.pid}/cmdline").read_bytes().decode().split("\0")
         self.assertIn(f"-XX:SharedArchiveFile={prefix}/lib/quillo/host.jsa", command)
+        # The system knows the game as quillo, and its threads too, but those that the JVM and SDL name themselves.
+        found = subprocess.run(["pgrep", "-x", "quillo"], capture_output=True, text=True).stdout.split()
+        self.assertIn(str(game.process.pid), found)
+        names = [(task / "comm").read_text().strip() for task in Path(f"/proc/{game.process.pid}/task").iterdir()]
+        self.assertNotIn("java", names)
+        self.assertGreater(names.count("quillo"), 2, names)
         self.assertEqual(self.display.window_size(), (360, 640))
         # The window goes by the name that the menus give it.
         name = self.display.window_name()
