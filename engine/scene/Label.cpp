@@ -38,6 +38,11 @@ const Font& Label::getFont() const
     return m_font;
 }
 
+float Label::getShownFontSize() const
+{
+    return m_shownFontSize;
+}
+
 void Label::setFontSize(float size)
 {
     change(m_font.size, size);
@@ -120,6 +125,7 @@ void Label::layOut()
         font.size *= ShrinkStep;
         m_layout = TextLayout(m_text, font, m_box.width, m_align);
     }
+    m_shownFontSize = font.size;
 
     const Size text = m_layout.size();
     setContentSize({m_box.width > 0 ? m_box.width : text.width, m_box.height > 0 ? m_box.height : text.height});

@@ -19,6 +19,8 @@ public:
     const std::string& getString() const;
     void setString(std::string_view text);
     const Font& getFont() const;
+    /// The size that the text is set in: the font's, or a smaller one where the text shrank to fit.
+    float getShownFontSize() const;
     void setFontSize(float size);
     void setBox(Size box);
     void setAlignment(TextAlign align);
@@ -62,6 +64,7 @@ private:
     Color m_shadowColor{0, 0, 0, 0};
     Vec2 m_shadowOffset;
     TextLayout m_layout;
+    float m_shownFontSize = 0;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@
 #include "versus/MGameCompletePopUp.h"
 #include "versus/MultiplayerHud.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <sstream>
@@ -49,6 +50,16 @@ std::vector<Tour> allTours()
 Rect inkOnScreen(const Label& label)
 {
     return label.getTransformToWorld().apply(label.getInkBox());
+}
+
+/// How tall a text is set: the size of its font after any shrinking to fit, times its scale up the screen, in pixels
+/// of the frame, counted as on a frame 768 wide. The game stands texts upright on a taller frame, so that is the
+/// height in pixels that the text has at 768x1024.
+float pixelHeight(const Label& label, Size frame)
+{
+    const Transform toWorld = label.getTransformToWorld();
+    const float up = std::hypot(toWorld.c, toWorld.d);
+    return label.getShownFontSize() * up * (frame.height / DesignSize.height) / (frame.width / DesignSize.width);
 }
 
 /// Boxes around ink may graze without the letters touching.
@@ -104,6 +115,9 @@ Rect roomOf(const Label& label, const PopUp* popUp)
     return {{}, DesignSize};
 }
 
+/// The smallest text that a player can read at a glance, in pixels high at 768x1024.
+constexpr float SmallestText = 14;
+
 class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
     void SetUp() override
@@ -153,6 +167,7 @@ protected:
             const Rect ink = inkOnScreen(**text);
             SCOPED_TRACE((*text)->getString());
             EXPECT_EQ((*text)->countMissingGlyphs(), 0);
+            EXPECT_GE(pixelHeight(**text, GetParam().frame), SmallestText) << "is set too small to read";
             EXPECT_TRUE(encloses({{}, DesignSize}, ink)) << "is cut off";
             EXPECT_TRUE(encloses(roomOf(**text, popUp), ink)) << "spills over its button or panel";
             for (auto other = texts.begin(); other != text; ++other)
