@@ -45,8 +45,8 @@ void BuyCoinsPopUp::addBuyButton(const CoinPack& pack)
         return;
 
     Node* ribbon = face->addChild(make<Node>(), {.at = {46, -37}, .rotation = -6});
-    ribbon->addChild(makePanel(palette::Plum, {1.75, 0.42}));
-    doAlertAnimation(*ribbon->addChild(systemLabel(translate("BestOffer"), {.size = 18, .fit = {104, 27}})));
+    ribbon->addChild(makePanel(palette::Plum, {1.95, 0.42}));
+    doAlertAnimation(*ribbon->addChild(systemLabel(translate("BestOffer"), {.size = 18, .fit = {118, 27}})));
 }
 
 void BuyCoinsPopUp::addFreeCoinsButton()

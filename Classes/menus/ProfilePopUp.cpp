@@ -36,8 +36,9 @@ Sprite* addPortrait(Node& disc, std::string_view image)
 Ref<Node> makeSelectionMark()
 {
     auto mark = make<Node>();
-    mark->addChild(make<Sprite>(Disc), {.scale = 0.72, .tint = colors::Black, .opacity = 130});
-    mark->addChild(systemLabel(translate("Selected"), {.size = 25, .fit = {108, 0}}));
+    // The shade covers the avatar's rim too, so that a long word may run across the whole disc.
+    mark->addChild(make<Sprite>(Disc), {.scale = AvatarScale, .tint = colors::Black, .opacity = 130});
+    mark->addChild(systemLabel(translate("Selected"), {.size = 25, .fit = {122, 0}}));
     return mark;
 }
 
@@ -64,8 +65,8 @@ void ProfilePopUp::buildNameRow()
 
     loadProfileName();
     add(makeBand({5.1, 1.1}), {.at = FieldCentre});
-    m_pTextField =
-        add(make<TextField>(me_ProfileName, Font::system(GameFont, 35), FieldSize), {.at = FieldCentre, .z = 1});
+    m_pTextField = add(make<TextField>(shownName(me_ProfileName), Font::system(GameFont, 35), FieldSize),
+                       {.at = FieldCentre, .z = 1});
     m_pTextField->setTextColor(colors::White);
     m_pTextField->setPlaceholderColor(colors::White);
     m_pTextField->setMaxLength(MaxNameLength);

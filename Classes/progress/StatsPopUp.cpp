@@ -62,7 +62,7 @@ void StatsPopUp::buildProfile()
     badge->addChild(make<Sprite>(store().getString(key::AvatarImage)), {.at = centreOf(*badge), .scale = 0.6});
 
     loadProfileName();
-    addButton(make<MenuItemLabel>(systemLabel(me_ProfileName, {.size = 40, .fit = {240, 0}}), openProfile),
+    addButton(make<MenuItemLabel>(systemLabel(shownName(me_ProfileName), {.size = 40, .fit = {240, 0}}), openProfile),
               {.at = {404, Y}, .anchor = edge::Left, .tag = ProfileTag});
 }
 
@@ -126,12 +126,13 @@ void StatsPopUp::ShowChallengeStats()
 
 void StatsPopUp::addCompletionRing(float percentage)
 {
-    const Placement ring{.at = {384, 511}, .scale = 0.3};
+    // Wide enough inside for the longest translation of "Completed" to stand at a readable size.
+    const Placement ring{.at = {384, 511}, .scale = 0.35};
     m_content->addChild(make<Sprite>(image::Ring), ring)->setColor({51, 67, 97});
     m_content->addChild(make<ProgressTimer>(image::Ring), ring)->setPercentage(percentage);
     m_content->addChild(trueTypeLabel(formatText("%0.1f%%", percentage), {.size = 30}),
                         {.at = {384, 538}, .anchor = edge::Top});
-    m_content->addChild(systemLabel(translate("Completed"), {.size = 15, .fit = {80, 0}}), {.at = {384, 492}});
+    m_content->addChild(systemLabel(translate("Completed"), {.size = 15, .fit = {108, 0}}), {.at = {384, 492}});
 }
 
 void StatsPopUp::AddDataBgWithValue(float y, std::string_view name, std::string_view value)
