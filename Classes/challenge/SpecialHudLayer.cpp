@@ -59,9 +59,7 @@ void SpecialHudLayer::buildPlayer()
          .tint = palette::Experience});
     bar->setPercentage(StatsManager::getLevelProgressPercentage());
 
-    const std::string name = host().getProfileName();
-    addChild(systemLabel(name == "Guest" ? translate("Guest") : name,
-                         {.size = 20, .fit = {190, 0}, .shadow = colors::Black}),
+    addChild(systemLabel(shownName(host().getProfileName()), {.size = 20, .fit = {190, 0}, .shadow = colors::Black}),
              {.at = fromTop(136, 988), .anchor = edge::Left, .scale = upright(), .z = 1});
 
     MenuItem* profile = m_menu->addChild(makeIconButton(image::AvatarPlate, nullptr),

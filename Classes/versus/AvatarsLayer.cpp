@@ -85,9 +85,15 @@ void AvatarsLayer::stopOpponentByBouncing(int index)
     playEffect(CoinBox::LandingSound);
     setAvatarNumberAndName(index);
 
-    // It settles with the chosen avatar in the very middle of the window.
+    // It settles with the chosen avatar in the very middle of the window; the others, which the window no longer
+    // shows, are then put away.
     const Vec2 rest = Ring - m_avatars[index]->getPosition();
-    runAction(act::sequence({act::moveBy(0.5, {0, 10}), act::easeIn(act::moveTo(0.5, rest), 0.2)}));
+    const auto keepChosen = [this, index] {
+        for (int i = 0; i < AvatarCount; ++i)
+            m_avatars[i]->setVisible(i == index);
+    };
+    runAction(act::sequence(
+        {act::moveBy(0.5, {0, 10}), act::easeIn(act::moveTo(0.5, rest), 0.2), act::call(std::move(keepChosen))}));
 }
 
 bool AvatarsLayer::isPlayersOwn(int index)

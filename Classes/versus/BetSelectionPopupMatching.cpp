@@ -1,4 +1,5 @@
 #include "core/ui/Kit.h"
+#include "core/ui/PlayerBadge.h"
 #include "versus/BetSelectionPopup.h"
 #include "versus/CoinBox.h"
 #include "versus/MatchState.h"
@@ -35,7 +36,8 @@ void BetSelectionPopup::loadPlayerMatchingPopUp()
     m_pPotBox = add(make<CoinBox>(Size{150, 70}, "00"), {.at = Middle});
     m_pPotBox->hideAmount();
 
-    m_player = addContender(store().getString(key::AvatarImage), me_ProfileName, PlayerFrameAt + Aside - BelowName);
+    m_player =
+        addContender(store().getString(key::AvatarImage), shownName(me_ProfileName), PlayerFrameAt + Aside - BelowName);
     m_opponent = addContender(avatarImage(PlaceholderAvatar), "", OpponentFrameAt - Aside - BelowName);
     MoveOutPhotoFrames();
 }

@@ -3,6 +3,7 @@
 #include "board/TimedModes.h"
 #include "core/host/ShareScreen.h"
 #include "core/ui/Kit.h"
+#include "core/ui/PlayerBadge.h"
 #include "core/ui/StarBurst.h"
 #include "engine/audio/Audio.h"
 #include "progress/SessionManager.h"
@@ -30,7 +31,7 @@ MGameCompletePopUp::MGameCompletePopUp(Callback onResult, bool won) : PopUp(std:
 
     addPanel(DesignCentre, 776);
     addHeader(HeaderY, translate("Completed"), "MultiPlayerIcon.png");
-    m_player = addColumn(246.5, me_ProfileName, store().getString(key::AvatarImage));
+    m_player = addColumn(246.5, shownName(me_ProfileName), store().getString(key::AvatarImage));
     m_opponent = addColumn(521.5, store().getString(key::OpponentName), opponentAvatarImage());
     m_winner = won ? m_player : m_opponent;
     addWinnerMarks();

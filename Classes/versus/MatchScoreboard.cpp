@@ -27,7 +27,7 @@ int timeOutsOf(Side side)
 MatchScoreboard::MatchScoreboard()
 {
     addBars();
-    addPanel(Side::Player, store().getString(key::AvatarImage), me_ProfileName, me_iLevelNumber);
+    addPanel(Side::Player, store().getString(key::AvatarImage), shownName(me_ProfileName), me_iLevelNumber);
     addPanel(Side::Opponent, opponentAvatarImage(), store().getString(key::OpponentName), opponentLevel());
 }
 

@@ -67,6 +67,25 @@ TEST_F(ProfileTest, DeletionsCountHoweverThePopUpIsLeft)
     expectClosedWithName("Guest");
 }
 
+TEST_F(ProfileTest, TheDefaultNameIsShownInThePlayersLanguageAndStoredAsItIs)
+{
+    launchAsRegular([] {
+        store().setString(key::Language, "HINDI");
+        store().setString(key::ProfileName, "");
+    });
+    const std::string guest = translate("Guest");
+    ASSERT_NE(guest, "Guest");
+    EXPECT_TRUE(shows(guest));
+    open(PopUpType::Profile);
+    EXPECT_TRUE(findLabel(guest, find<TextField>()));
+    tap(OutsideAnyPopUp);
+    settle();
+    open(PopUpType::Stats);
+    EXPECT_TRUE(findLabel(guest, find<PopUp>()));
+    EXPECT_FALSE(shows("Guest"));
+    EXPECT_EQ(store().getString(key::ProfileName), "Guest");
+}
+
 TEST_F(ProfileTest, TheSignInReminderStandsInUntilItIsTurnedOff)
 {
     press(image::RoundAvatarPlate);

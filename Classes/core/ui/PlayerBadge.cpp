@@ -1,6 +1,7 @@
 #include "core/ui/PlayerBadge.h"
 
 #include "core/Globals.h"
+#include "core/LanguageTranslator.h"
 #include "core/StoreKeys.h"
 #include "core/ui/Buttons.h"
 #include "core/ui/Images.h"
@@ -21,7 +22,7 @@ PlayerBadge::PlayerBadge(std::string_view name, float levelProgress, MenuItem::H
     m_pLevelProgress->setColor(palette::Experience);
     m_pLevelProgress->setPercentage(levelProgress);
 
-    m_pNameLabel = addChild(systemLabel(name, {.size = 20, .fit = {162, 0}, .shadow = colors::Black}),
+    m_pNameLabel = addChild(systemLabel(shownName(name), {.size = 20, .fit = {162, 0}, .shadow = colors::Black}),
                             {.at = fromTop(133, 1003), .anchor = edge::Left, .scale = upright()});
 
     m_pProfileButton = addChild(make<Menu>())->addChild(button, {.at = middle, .scale = upright()});
@@ -34,7 +35,7 @@ void PlayerBadge::refreshProfile()
 {
     loadProfileName();
     m_pAvatarSprite->setImage(store().getString(key::AvatarImage));
-    m_pNameLabel->setString(me_ProfileName);
+    m_pNameLabel->setString(shownName(me_ProfileName));
 }
 
 void PlayerBadge::refreshLevel(float levelProgress)
@@ -56,9 +57,14 @@ void loadProfileName()
     me_ProfileName = store().getString(key::ProfileName);
     if (!me_ProfileName.empty())
         return;
-    me_ProfileName = "Guest";
+    me_ProfileName = DefaultProfileName;
     store().setString(key::ProfileName, me_ProfileName);
     store().flush();
+}
+
+std::string shownName(std::string_view name)
+{
+    return name == DefaultProfileName ? translate("Guest") : std::string(name);
 }
 
 } // namespace quillo

@@ -33,7 +33,12 @@ private:
 /// Puts a star with the level on the top right of an avatar's plate; returns the level's label.
 Label* addLevelStar(Node& plate, int level);
 
-/// Reads the stored name into me_ProfileName; an empty one becomes "Guest" and is stored back.
+/// The name that the store and the host keep for a player who has not given one.
+inline constexpr const char* DefaultProfileName = "Guest";
+
+/// Reads the stored name into me_ProfileName; an empty one becomes the default name and is stored back.
 void loadProfileName();
+/// A player's name as it is shown: the default name in the player's language, any other as it stands.
+std::string shownName(std::string_view name);
 
 } // namespace quillo
