@@ -59,6 +59,13 @@ class Display:
         box = self._xdotool("search", "--sync", "--name", title, patience=BOX_PATIENCE_SECONDS).split()[0]
         self._xdotool("windowfocus", "--sync", box, "key", key)
 
+    def await_box(self, title):
+        self._xdotool("search", "--sync", "--name", title, patience=BOX_PATIENCE_SECONDS)
+
+    def shows_window(self, title):
+        command = ["xdotool", "search", "--name", title]
+        return subprocess.run(command, env={**os.environ, "DISPLAY": self.name}, capture_output=True).returncode == 0
+
     def press(self, key):
         self._xdotool("windowfocus", self._window(), "key", key)
 

@@ -5,7 +5,7 @@ import os
 import subprocess
 from pathlib import Path
 
-from game import BUILD, PATIENCE_SECONDS, GameTest
+from game import BUILD, PATIENCE_SECONDS, GameTest, holds_within
 
 PICKER = "postAnalyticsScreen Languages"
 TAMIL = (254, 539)
@@ -56,6 +56,17 @@ class LauncherTest(GameTest):
         (self.home / "plain file").touch()
         self.environment["XDG_DATA_HOME"] = str(self.home / "plain file")
         self.assert_refused([], 1, "cannot create .*plain file/quillo")
+
+    def test_the_box_goes_when_the_launcher_is_ended(self):
+        self.open_display()
+        for signal in ("TERM", "INT", "HUP"):
+            with self.subTest(signal):
+                launcher = subprocess.Popen([self.launcher, "--host-log", self.home / "none/log"], env=self.environment,
+                                            stderr=subprocess.DEVNULL)
+                self.display.await_box(FAILURE_BOX)
+                subprocess.run(["kill", f"-{signal}", str(launcher.pid)], check=True)
+                self.assertNotEqual(launcher.wait(PATIENCE_SECONDS), 0)
+                self.assertTrue(holds_within(PATIENCE_SECONDS, lambda: not self.display.shows_window(FAILURE_BOX)))
 
     def test_a_second_game_on_the_same_folder_is_refused_in_a_box_too_when_there_is_a_display(self):
         self.open_display()

@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -34,6 +39,37 @@ std::string wrapped(std::string_view text)
         text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
     }
     return lines;
+}
+
+std::atomic<pid_t> boxOwner = 0;
+
+/// SDL draws the box in a process of its own, which would stay up after a signal ended this one.
+void endWithTheBoxOwner()
+{
+    const pid_t owner = boxOwner;
+    if (owner == 0)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != owner)
+        _exit(EXIT_FAILURE);
+}
+
+/// While the box is up, SIGINT, SIGTERM and SIGHUP end the program at once, as there is nothing left to save.
+void showEndingWithSignals(const std::string& text)
+{
+    [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, endWithTheBoxOwner);
+    // The launcher loads SDL only now: linked, it would load fifty libraries on every start.
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY);
+    if (!library)
+        return;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    boxOwner = getpid();
+    if (const auto showBox =
+            reinterpret_cast<decltype(&SDL_ShowSimpleMessageBox)>(dlsym(library, "SDL_ShowSimpleMessageBox")))
+        showBox(SDL_MESSAGEBOX_ERROR, "Quillo cannot start", text.c_str(), nullptr);
+    boxOwner = 0;
+    dlclose(library);
 }
 
 } // namespace
@@ -71,14 +107,7 @@ void FailureNotes::show() const
         sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
         text += (text.empty() ? "" : "\n\n") + wrapped(sentence) + ".";
     }
-    // The launcher loads SDL only now: linked, it would load fifty libraries on every start.
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY);
-    if (!library)
-        return;
-    if (const auto showBox =
-            reinterpret_cast<decltype(&SDL_ShowSimpleMessageBox)>(dlsym(library, "SDL_ShowSimpleMessageBox")))
-        showBox(SDL_MESSAGEBOX_ERROR, "Quillo cannot start", text.c_str(), nullptr);
-    dlclose(library);
+    showEndingWithSignals(text);
 }
 
 } // namespace engine
