@@ -3,6 +3,7 @@
 #include "core/Moments.h"
 #include "core/SeededSettings.h"
 #include "core/ui/Kit.h"
+#include "core/ui/SavingNotice.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "menus/SplashScene.h"
@@ -73,6 +74,11 @@ void GameApplication::onEnterBackground()
 
     if (me_bSound)
         audio().pauseMusic();
+}
+
+void GameApplication::onStep()
+{
+    SavingNotice::get().update();
 }
 
 void GameApplication::onEnterForeground()

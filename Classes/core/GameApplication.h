@@ -12,6 +12,7 @@ public:
     void onEnterBackground() override;
     /// A versus match that was left for too long is forfeited: the game restarts at the splash.
     void onEnterForeground() override;
+    void onStep() override;
 };
 
 } // namespace quillo

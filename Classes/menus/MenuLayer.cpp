@@ -8,7 +8,7 @@
 #include "core/ui/CoinCounter.h"
 #include "core/ui/Kit.h"
 #include "core/ui/PlayerBadge.h"
-#include "core/ui/Toasts.h"
+#include "core/ui/SavingNotice.h"
 #include "engine/app/Director.h"
 #include "menus/MenuSplash.h"
 #include "progress/SessionManager.h"
@@ -118,7 +118,10 @@ void MenuLayer::enterFromSplash()
         store().setBool(key::FirstMenuShown, true);
         m_bTouchOn = false;
         me_bTutorialClue = false;
-        openPopUp(PopUpType::Language);
+        // A notice that the game cannot save comes first: it would stand over the picker's buttons.
+        m_bPickerWaits = SavingNotice::get().isDue();
+        if (!m_bPickerWaits)
+            openPopUp(PopUpType::Language);
     } else if (me_bDailyBonusAvailable) {
         m_bTouchOn = false;
         openPopUp(PopUpType::DailyBonus);
@@ -159,9 +162,7 @@ void MenuLayer::ShowMenuLayer()
 
 void MenuLayer::tellThatProgressIsNotSaved()
 {
-    if (store().canSave())
-        return;
-    addChild(make<Toasts>("ProgressNotSaved"), {.z = 4})->closeOnTouch();
+    SavingNotice::get().allow();
 }
 
 void MenuLayer::OnAchievementShare()
@@ -185,6 +186,10 @@ void MenuLayer::afterCaptureScreenShot(bool succeeded, const std::string& path)
 
 void MenuLayer::OnUpdateFrame()
 {
+    if (m_bPickerWaits && !SavingNotice::get().isDue()) {
+        m_bPickerWaits = false;
+        openPopUp(PopUpType::Language);
+    }
     if (m_bIsPollingPaused)
         return;
     if (me_bIsPromotionOfferEarn) {

@@ -125,6 +125,7 @@ private:
     bool m_bIsScreenShotRequired = false;
     bool m_bIsPollingPaused = false; ///< The free-coins hub is up: polled answers wait.
     bool m_bIsLeaving = false;
+    bool m_bPickerWaits = false; ///< The first run's language picker waits for the not-saved notice to be closed.
 };
 
 } // namespace quillo

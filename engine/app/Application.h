@@ -31,6 +31,8 @@ public:
     /// The window was minimised, or is about to close.
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    /// After each step of the running scene.
+    virtual void onStep() {}
 };
 
 } // namespace engine

@@ -200,8 +200,13 @@ void Engine::advance()
     if (m_inBackground || director().hasEnded())
         return;
     m_overlay->step(director().m_stepInterval);
-    if (!m_overlay->isSheetUp())
-        director().step();
+    if (m_overlay->isSheetUp())
+        return;
+    director().step();
+    if (m_application) {
+        const CallbackScope scope;
+        m_application->onStep();
+    }
 }
 
 void Engine::enterBackground()

@@ -87,6 +87,12 @@ SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 StoredValues SettingsFile::load()
 {
     StoredValues values;
+    // A new file is made by the first commit, so that a start that fails before it leaves nothing behind.
+    const std::string folder = std::filesystem::path(m_path).parent_path();
+    if (access(m_path.c_str(), F_OK) != 0 && errno == ENOENT && access(folder.c_str(), W_OK) == 0) {
+        m_unmade = true;
+        return values;
+    }
     bool opened = open(values);
     if (!opened && isDamaged()) {
         moveAside();
@@ -176,12 +182,26 @@ void SettingsFile::moveAside()
 
 bool SettingsFile::commit(const StoredValues& values)
 {
+    if (m_unmade) {
+        StoredValues none;
+        if (!open(none)) {
+            m_outOfRoom = sqlite3_errcode(m_database.get()) == SQLITE_FULL;
+            reportFailure("create");
+            m_database.reset();
+            for (const char* suffix : {"", "-wal"})
+                std::remove((m_path + suffix).c_str());
+            return false;
+        }
+        m_unmade = false;
+    }
     if (!m_database)
         return false;
     if (execute("BEGIN") && writeAll(values) && execute("COMMIT")) {
         m_failing = false;
+        m_outOfRoom = false;
         return true;
     }
+    m_outOfRoom = sqlite3_errcode(m_database.get()) == SQLITE_FULL;
     reportFailure("save");
     execute("ROLLBACK");
     return false;
@@ -200,6 +220,11 @@ bool SettingsFile::writeAll(const StoredValues& values)
         sqlite3_reset(upsert.get());
     }
     return true;
+}
+
+bool SettingsFile::isOutOfRoom() const
+{
+    return m_outOfRoom;
 }
 
 void SettingsFile::sync()

@@ -18,7 +18,9 @@ public:
     /// reported, and read if it can be; nothing is written to it after that.
     StoredValues load();
     /// False once a file that cannot be opened for writing has been read.
-    bool isWritable() const { return m_database != nullptr; }
+    bool isWritable() const { return m_database != nullptr || m_unmade; }
+    /// Whether the last commit failed for want of room on the disk.
+    bool isOutOfRoom() const;
     /// Writes all of the values or none, without waiting for the disk.
     bool commit(const StoredValues& values);
     /// Waits until everything committed is on the disk.
@@ -45,6 +47,8 @@ private:
     std::string m_path;
     std::unique_ptr<sqlite3, Closer> m_database;
     bool m_failing = false; ///< A run of failures is reported once.
+    bool m_unmade = false;  ///< There is no file yet; the first commit makes it.
+    bool m_outOfRoom = false;
 };
 
 } // namespace engine

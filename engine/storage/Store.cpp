@@ -4,10 +4,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 namespace engine {
 
-Store::Store(std::string path) : m_file(std::make_unique<SettingsFile>(std::move(path))), m_values(m_file->load()) {}
+Store::Store(std::string path)
+    : m_file(std::make_unique<SettingsFile>(path)), m_values(m_file->load()),
+      m_folder(std::filesystem::path(path).parent_path())
+{
+    if (!m_file->isWritable())
+        m_trouble = whyUnwritable(m_folder, path).value_or(Unwritable{.folder = m_folder, .owner = {}});
+}
 
 Store::~Store() = default;
 
@@ -85,8 +92,14 @@ void Store::set(std::string_view key, StoredValue value)
 
 void Store::flush()
 {
-    if (!m_pending.empty() && m_file->commit(m_pending))
+    if (m_pending.empty() || !m_file->isWritable())
+        return;
+    if (m_file->commit(m_pending)) {
         m_pending.clear();
+        m_trouble.reset();
+    } else if (m_file->isOutOfRoom()) {
+        m_trouble = Unwritable{.cause = Unwritable::Cause::DiskFull, .folder = m_folder, .owner = {}};
+    }
 }
 
 void Store::sync()

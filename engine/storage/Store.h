@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/StoredValue.h"
+#include "engine/storage/Unwritable.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ public:
     void sync();
     /// False for a file that could not be opened for writing, such as one of another user: nothing set is saved.
     bool canSave() const;
+    /// Why what is set is not being saved: for a file that cannot be opened for writing, or since a flush that failed
+    /// for want of room until one succeeds. Nothing while the store saves.
+    const std::optional<Unwritable>& trouble() const { return m_trouble; }
 
 private:
     void set(std::string_view key, StoredValue value);
@@ -47,6 +51,8 @@ private:
     std::unique_ptr<SettingsFile> m_file;
     StoredValues m_values;
     StoredValues m_pending;
+    std::string m_folder;
+    std::optional<Unwritable> m_trouble;
 };
 
 /// The running engine's store.

@@ -1,13 +1,13 @@
 #include "Folders.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/Unwritable.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,36 +38,39 @@ std::optional<fs::path> findDataFolder()
     return std::nullopt;
 }
 
-std::string userName(uid_t user)
-{
-    const passwd* entry = getpwuid(user);
-    return entry ? entry->pw_name : std::to_string(user);
-}
-
-/// The name of the user who owns the file, if that is not the one who runs the game; else empty.
-std::string otherOwner(const fs::path& path)
-{
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || status.st_uid == geteuid())
-        return "";
-    return userName(status.st_uid);
-}
-
 std::string quoted(const fs::path& path)
 {
-    return "'" + path.string() + "'";
+    return engine::Unwritable{.folder = path, .owner = {}}.quotedFolder();
 }
 
-/// What the player can do about files in the folder that the game may not write.
-std::string whatToDo(const fs::path& folder, const std::string& owner)
+/// What the player can do about files in the folder that the game may not write, after a semicolon; nothing where no
+/// command can help.
+std::string whatToDo(const engine::Unwritable& why)
 {
-    if (owner.empty())
-        return "allow it with: chmod -R u+w " + quoted(folder);
-    return "give them back with: sudo chown -R " + userName(geteuid()) + ": " + quoted(folder);
+    using enum engine::Unwritable::Cause;
+    switch (why.cause) {
+    case OtherOwner: return "; give them back with: " + why.fix();
+    case NoPermission: return "; allow it with: " + why.fix();
+    case ReadOnly:
+    case DiskFull: break;
+    }
+    return "";
 }
 
-/// The files and folders in the folder, and in the host's folder within it, that the game may not write. The lock is
-/// left out, as one that can be read serves as well.
+std::string whyInWords(const engine::Unwritable& why, const char* verb)
+{
+    using enum engine::Unwritable::Cause;
+    switch (why.cause) {
+    case OtherOwner: return std::string(verb) + " to " + why.owner;
+    case ReadOnly: return "cannot be written on a read-only file system";
+    case DiskFull:
+    case NoPermission: break;
+    }
+    return "cannot be written";
+}
+
+/// The files and folders in the folder, and in the host's folder within it, that the game may not write. An old lock
+/// file is left out: the game no longer writes one.
 std::vector<fs::path> unwritableFiles(const fs::path& folder)
 {
     std::vector<fs::path> found;
@@ -95,55 +98,54 @@ void reportFilesOfOthers(const fs::path& folder)
     std::string names;
     for (const fs::path& file : files)
         names += (names.empty() ? "" : ", ") + file.lexically_relative(folder).string();
-    const std::string owner = otherOwner(files.front());
-    logError("%s in %s %s, so the game may not save your progress; %s", names.c_str(), folder.c_str(),
-             owner.empty() ? "cannot be written" : ("belong to " + owner).c_str(), whatToDo(folder, owner).c_str());
-}
-
-/// Opens the lock for writing if it may, or else for reading, which is enough to lock it. In a folder that it may not
-/// write and that has no lock, the folder itself is locked.
-int openLock(const fs::path& folder)
-{
-    const fs::path path = folder / "lock";
-    const int file = open(path.c_str(), O_RDWR | O_CREAT, 0666);
-    if (file >= 0 || errno != EACCES)
-        return file;
-    const int readOnly = open(path.c_str(), O_RDONLY);
-    if (readOnly >= 0 || errno != ENOENT)
-        return readOnly;
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const engine::Unwritable why = engine::whyUnwritable(folder, files.front()).value_or(engine::Unwritable{});
+    logError("%s in %s %s, so the game may not save your progress%s", names.c_str(), folder.c_str(),
+             whyInWords(why, "belong").c_str(), whatToDo(why).c_str());
 }
 
 /// Says that nothing will be saved in a folder that the player may not write. The game plays from what it holds.
-void reportFolderOfOther(const fs::path& folder)
+void reportUnwritableFolder(const engine::Unwritable& why)
 {
-    const std::string owner = otherOwner(folder);
-    logError("%s %s, so the game plays from its files but cannot save your progress; %s", folder.c_str(),
-             owner.empty() ? "cannot be written" : ("belongs to " + owner).c_str(), whatToDo(folder, owner).c_str());
+    logError("%s %s, so the game plays from its files but cannot save your progress%s", why.folder.c_str(),
+             whyInWords(why, "belongs").c_str(), whatToDo(why).c_str());
 }
 
-// The file stays open on purpose. A lock of flock()'s kind needs no right to write, passes to the JVM that replaces
-// this program and ends with it however that ends. A browser that the game starts gets none of its open files.
+// The folder stays open on purpose. A lock of flock()'s kind needs no right to write, so it serves a folder that the
+// game may only read as well; it passes to the JVM that replaces this program and ends with it however that ends. A
+// browser that the game starts gets none of its open files.
 bool lock(const fs::path& folder)
 {
-    const int file = openLock(folder);
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (file < 0) {
-        const fs::path path = folder / "lock";
-        const std::string owner = otherOwner(path);
-        logError("cannot open %s%s: %s; remove it with: %srm %s", path.c_str(),
-                 owner.empty() ? "" : (", which belongs to " + owner).c_str(), std::strerror(errno),
-                 owner.empty() ? "" : "sudo ", quoted(path).c_str());
+        const std::string owner = engine::whyUnwritable(folder, folder).value_or(engine::Unwritable{}).owner;
+        logError("cannot open %s: %s; %s", folder.c_str(), std::strerror(errno),
+                 owner.empty()
+                     ? ("allow it with: chmod u+rwx " + quoted(folder)).c_str()
+                     : ("give it back with: sudo chown -R " + engine::playerName() + ": " + quoted(folder)).c_str());
         return false;
     }
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
         logError("another game is already running on %s; close it, then start the game again", folder.c_str());
         return false;
     }
-    if (access(folder.c_str(), W_OK) != 0)
-        reportFolderOfOther(folder);
+    if (const std::optional<engine::Unwritable> why = engine::whyUnwritable(folder, folder))
+        reportUnwritableFolder(*why);
     else
         reportFilesOfOthers(folder);
     return true;
+}
+
+/// The outermost of the folders that lead to `folder` and do not exist yet; empty if it exists.
+fs::path firstMissing(const fs::path& folder)
+{
+    std::error_code error;
+    fs::path missing;
+    for (fs::path place = folder; !place.empty() && !fs::exists(place, error); place = place.parent_path()) {
+        missing = place;
+        if (place == place.parent_path())
+            break;
+    }
+    return missing;
 }
 
 } // namespace
@@ -160,19 +162,32 @@ std::optional<fs::path> findInstallation()
     return std::nullopt;
 }
 
-std::optional<fs::path> claimDataFolder()
+std::optional<DataFolder> claimDataFolder()
 {
-    std::optional<fs::path> folder = findDataFolder();
+    const std::optional<fs::path> folder = findDataFolder();
     if (!folder)
         return std::nullopt;
+    DataFolder data{.path = *folder, .made = firstMissing(*folder)};
     std::error_code error;
-    fs::create_directories(*folder, error);
+    fs::create_directories(data.path, error);
     if (error) {
-        logError("cannot create %s: %s; make room for it, or name another folder in XDG_DATA_HOME", folder->c_str(),
-                 error.message().c_str());
+        logError("cannot create %s: %s; %sname another folder in XDG_DATA_HOME", folder->c_str(),
+                 error.message().c_str(), error == std::errc::no_space_on_device ? "free some space, or " : "");
         return std::nullopt;
     }
-    return lock(*folder) ? folder : std::nullopt;
+    if (lock(data.path))
+        return data;
+    unmake(data);
+    return std::nullopt;
+}
+
+void unmake(const DataFolder& data)
+{
+    if (data.made.empty())
+        return;
+    // Only empty folders go, so a second game's files never do.
+    for (fs::path place = data.path; rmdir(place.c_str()) == 0 && place != data.made;)
+        place = place.parent_path();
 }
 
 } // namespace launcher

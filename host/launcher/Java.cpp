@@ -59,8 +59,9 @@ std::optional<std::string> classArchive(const fs::path& installation)
     return "-XX:SharedArchiveFile=" + archive.string();
 }
 
-std::vector<std::string> commandLine(const Options& options, const fs::path& installation, const fs::path& data)
+std::vector<std::string> commandLine(const Options& options, const fs::path& installation, const DataFolder& folder)
 {
+    const fs::path& data = folder.path;
     std::vector<std::string> words{"quillo"};
     words.insert(words.end(), std::begin(JvmFlags), std::end(JvmFlags));
     words.push_back("-XX:ErrorFile=" + (data / "crash.log").string());
@@ -72,6 +73,8 @@ std::vector<std::string> commandLine(const Options& options, const fs::path& ins
     define("library", installation / "lib/quillo/libquillo.so");
     define("assets", installation / "share/quillo");
     define("data", data);
+    if (!folder.made.empty())
+        define("made", folder.made);
     define("width", std::to_string(options.width));
     define("height", std::to_string(options.height));
     define("offline", options.offline ? "true" : "false");
@@ -112,7 +115,7 @@ std::vector<char*> argumentsOf(std::vector<std::string>& words)
 
 } // namespace
 
-void becomeHost(const Options& options, const fs::path& installation, const fs::path& data)
+void becomeHost(const Options& options, const fs::path& installation, const DataFolder& data)
 {
     std::vector<std::string> words = commandLine(options, installation, data);
     prepareEnvironment();

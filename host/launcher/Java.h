@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Folders.h"
 #include "Options.h"
 
 #include <filesystem>
@@ -7,6 +8,6 @@
 namespace launcher {
 
 /// Replaces this process with a JVM that runs the host. It returns only when that fails, having logged why.
-void becomeHost(const Options& options, const std::filesystem::path& installation, const std::filesystem::path& data);
+void becomeHost(const Options& options, const std::filesystem::path& installation, const DataFolder& data);
 
 } // namespace launcher

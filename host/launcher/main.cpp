@@ -34,8 +34,10 @@ void play(const Options& options)
     const auto installation = findInstallation();
     if (!installation)
         return;
-    if (const auto data = claimDataFolder())
+    if (const auto data = claimDataFolder()) {
         becomeHost(options, *installation, *data);
+        unmake(*data);
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "core/ui/Banners.h"
 #include "core/ui/Kit.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sightings.h"
+
 #include <algorithm>
 
 namespace quillo {
@@ -11,25 +14,48 @@ namespace {
 constexpr int TauntCount = 6;
 constexpr float CloseSeconds = 0.2;
 constexpr int Opaque = 255;
+
+bool isWithin(const Node* node, const Node& root)
+{
+    for (; node; node = node->getParent()) {
+        if (node == &root)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 Toasts::Toasts(std::string_view message) : m_message(message)
 {
     constexpr float TextWidth = 520;
-    constexpr float Margin = 12;
     constexpr int MostLines = 3;
+    addMessage(translate(OpponentString()), TextWidth, MostLines);
+}
+
+Toasts::Toasts(std::string_view message, std::string_view text) : m_message(message)
+{
+    constexpr float TextWidth = 640;
+    constexpr int MostLines = 9;
+    addMessage(text, TextWidth, MostLines);
+}
+
+void Toasts::addMessage(std::string_view text, float width, int mostLines)
+{
+    constexpr float Margin = 12;
 
     addPanel(image::PopUpBar, {0.9, 1});
     m_panel->setColor({101, 101, 101});
-    // A message of more than one line makes the banner as much taller, and stands upright in it.
+    // A message of more than one line makes the banner as much taller, and stands upright in it; a wider one makes it
+    // as much wider.
     const float room = m_panel->getContentSize().height - 2 * Margin;
     m_label = m_panel->addChild(
-        systemLabel(translate(OpponentString()), {.size = 25, .wrap = TextWidth, .fit = {TextWidth, MostLines * room}}),
+        systemLabel(text, {.size = 25, .wrap = width, .fit = {width, static_cast<float>(mostLines) * room}}),
         {.at = centreOf(*m_panel), .z = 1});
-    const float taller =
-        std::max(1.0F, (m_label->getContentSize().height + 2 * Margin) / m_panel->getContentSize().height);
-    m_panel->setScaleY(m_panel->getScale().y * taller);
-    m_label->setScaleY(1 / taller);
+    const Size label = m_label->getContentSize();
+    const Scale stretch{std::max(1.0F, (label.width * 0.9F + 2 * Margin) / (0.9F * m_panel->getContentSize().width)),
+                        std::max(1.0F, (label.height + 2 * Margin) / m_panel->getContentSize().height)};
+    m_panel->setScale({m_panel->getScale().x * stretch.x, m_panel->getScale().y * stretch.y});
+    m_label->setScale({1 / stretch.x, 1 / stretch.y});
 }
 
 Toasts::Toasts()
@@ -60,8 +86,8 @@ std::string_view Toasts::OpponentString() const
 {
     if (m_message == "PlayerReconnected")
         return "PLAYER RECONNECTED";
-    for (const char* tag : {"OpponentDisconnected", "WaitingOpponent", "OpponentReconnected", "CheckingInternet",
-                            "Reconnecting", "ProgressNotSaved"}) {
+    for (const char* tag :
+         {"OpponentDisconnected", "WaitingOpponent", "OpponentReconnected", "CheckingInternet", "Reconnecting"}) {
         if (m_message == tag)
             return tag;
     }
@@ -93,9 +119,56 @@ void Toasts::ExitAnimation()
     m_panel->runAction(act::fadeOut(3));
 }
 
-void Toasts::closeOnTouch()
+void Toasts::closeOnTouch(Callback closed)
 {
+    m_closed = std::move(closed);
     setTouchEnabled(true);
+    keepClear();
+}
+
+void Toasts::showAtOnce()
+{
+    m_panel->stopAllActions();
+    m_panel->setOpacity(Opaque);
+}
+
+void Toasts::keepClear()
+{
+    const Scene* scene = getScene();
+    if (!scene)
+        return;
+    std::vector<Rect> taken;
+    for (const Sighting& seen : sightAll(*scene)) {
+        if (seen.kind != Sighting::Kind::Picture && !isWithin(seen.node, *this))
+            taken.push_back(seen.box);
+    }
+    const auto covered = [&](float y) {
+        m_panel->setPositionY(y);
+        constexpr float Clearance = 12;
+        Rect box = m_panel->getBoundingBox();
+        box.origin = box.origin - Vec2(Clearance, Clearance);
+        box.size = Size(box.size.width + 2 * Clearance, box.size.height + 2 * Clearance);
+        return std::ranges::count_if(taken, [&](const Rect& other) { return overlaps(box, other); });
+    };
+    // The nearest place to the usual one that covers least, first below it.
+    constexpr float Step = 8;
+    const float usual = m_panel->getPosition().y;
+    const float half = m_panel->getBoundingBox().size.height / 2;
+    float best = usual;
+    auto fewest = covered(usual);
+    for (float distance = Step; fewest > 0 && distance < DesignSize.height; distance += Step) {
+        for (const float y : {usual - distance, usual + distance}) {
+            if (y - half < 0 || y + half > DesignSize.height)
+                continue;
+            if (const auto count = covered(y); count < fewest) {
+                best = y;
+                fewest = count;
+            }
+            if (fewest == 0)
+                break;
+        }
+    }
+    m_panel->setPositionY(best);
 }
 
 bool Toasts::onTouchBegan(const Touch& /*touch*/)
@@ -103,6 +176,8 @@ bool Toasts::onTouchBegan(const Touch& /*touch*/)
     if (m_panel->getOpacity() < Opaque)
         return true;
     setTouchEnabled(false);
+    if (m_closed)
+        std::exchange(m_closed, {})();
     m_panel->runAction(act::fadeOut(CloseSeconds));
     runAction(act::sequence({act::delay(CloseSeconds), act::removeSelf()}));
     return true;

@@ -9,6 +9,8 @@ class Toasts final : public Node {
 public:
     /// The message toast.
     explicit Toasts(std::string_view message);
+    /// The message toast with a text of its own, of as many lines as it holds: a notice that the game fills in.
+    Toasts(std::string_view message, std::string_view text);
     /// The taunt panel. Its buttons do nothing.
     Toasts();
 
@@ -25,16 +27,21 @@ public:
     void ExitAnimation();
 
     /// Keeps the toast up, taking every touch, until a touch after its fade-in closes it: for a notice that the player
-    /// is to read before playing on.
-    void closeOnTouch();
+    /// is to read before playing on. It stands where it covers no button and no text, if there is such a place.
+    void closeOnTouch(Callback closed = {});
+    /// Skips the fade-in.
+    void showAtOnce();
     bool onTouchBegan(const Touch& touch) override;
 
 private:
     void addPanel(std::string_view image, Scale scale);
+    void addMessage(std::string_view text, float width, int mostLines);
+    void keepClear();
 
     std::string m_message;
     Sprite* m_panel = nullptr;
     Label* m_label = nullptr;
+    Callback m_closed;
 };
 
 } // namespace quillo

@@ -12,7 +12,26 @@ public final class Main {
     private Main() {}
 
     public static void main(String[] arguments) {
-        System.exit(loadLibrary() && play() ? 0 : 1);
+        if (loadLibrary() && play()) {
+            System.exit(0);
+        }
+        unmakeDataFolder();
+        System.exit(1);
+    }
+
+    /** A start that failed leaves no folder that the launcher made for it, as long as the folder is still empty. */
+    private static void unmakeDataFolder() {
+        String made = System.getProperty("quillo.made");
+        if (made == null) {
+            return;
+        }
+        File outermost = new File(made);
+        for (File folder = new File(System.getProperty("quillo.data")); folder != null && folder.delete();
+             folder = folder.getParentFile()) {
+            if (folder.equals(outermost)) {
+                return;
+            }
+        }
     }
 
     private static boolean loadLibrary() {
