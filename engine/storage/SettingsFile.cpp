@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -138,11 +139,17 @@ bool SettingsFile::readOnly(const std::string& name, int flags, StoredValues& va
 
 bool SettingsFile::open(StoredValues& values)
 {
+    std::error_code error;
+    const std::uintmax_t logSize = std::filesystem::file_size(m_path + "-wal", error);
+    const bool foldsLog = m_unmade || (!error && logSize > 0);
     sqlite3* database = nullptr;
     const int status = sqlite3_open(m_path.c_str(), &database);
     m_database.reset(database);
     if (status != SQLITE_OK || !execute(SetUp) || !readAll(values))
         return false;
+    // A log that a kill left is folded in now. A file that was closed cleanly is left as it is, so that a start that
+    // fails changes nothing: its first commit starts the log.
+    m_unsynced = foldsLog;
     sync();
     return true;
 }
@@ -197,6 +204,7 @@ bool SettingsFile::commit(const StoredValues& values)
     if (!m_database)
         return false;
     if (execute("BEGIN") && writeAll(values) && execute("COMMIT")) {
+        m_unsynced = true;
         m_failing = false;
         m_outOfRoom = false;
         return true;
@@ -229,8 +237,11 @@ bool SettingsFile::isOutOfRoom() const
 
 void SettingsFile::sync()
 {
-    // The idle write starts the next log now, so that no later commit has to.
-    if (m_database && !execute("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version = 1"))
+    // The idle write starts the next log now, so that no later commit has to. Without a commit since the last sync
+    // there is nothing to wait for, and nothing is written.
+    if (!m_database || !std::exchange(m_unsynced, false))
+        return;
+    if (!execute("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version = 1"))
         reportFailure("sync");
 }
 

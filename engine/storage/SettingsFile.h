@@ -49,6 +49,7 @@ private:
     bool m_failing = false; ///< A run of failures is reported once.
     bool m_unmade = false;  ///< There is no file yet; the first commit makes it.
     bool m_outOfRoom = false;
+    bool m_unsynced = false; ///< Something was committed since the last sync.
 };
 
 } // namespace engine

@@ -68,6 +68,21 @@ class LauncherTest(GameTest):
                 self.assertNotEqual(launcher.wait(PATIENCE_SECONDS), 0)
                 self.assertTrue(holds_within(PATIENCE_SECONDS, lambda: not self.display.shows_window(FAILURE_BOX)))
 
+    def test_a_start_that_fails_leaves_the_data_folder_as_it_was(self):
+        self.assert_refused([], 1, "no display")
+        self.assertEqual(list(self.home.iterdir()), [])
+
+        self.open_display()
+        game = self.start()
+        game.expect(PICKER)
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+        files = self.files()
+        del self.environment["DISPLAY"]
+        self.assert_refused([], 1, "no display")
+        self.assertEqual(self.files(), files)
+        self.assertFalse((self.data / "lock").exists())
+
     def test_a_second_game_on_the_same_folder_is_refused_in_a_box_too_when_there_is_a_display(self):
         self.open_display()
         first = self.start()
@@ -101,27 +116,25 @@ class LauncherTest(GameTest):
         owner, folder_owner = "belong to root", "belongs to root"
         if not self.play_as_another_user():
             owner, folder_owner = "cannot be written", "cannot be written"
-            for name in ("lock", "settings.db", "StatsData.json", "AchievementData.json"):
+            for name in ("settings.db", "StatsData.json", "AchievementData.json"):
                 os.chmod(self.data / name, 0o444)
 
         game = self.start()
         game.expect("postAnalyticsScreen Home")
-        # The lock that it may only read keeps a second game out all the same.
+        # The lock, on the folder itself, needs no right to write and keeps a second game out all the same.
         del self.environment["DISPLAY"]
         self.assert_refused([], 1, "already running")
         self.environment["DISPLAY"] = self.display.name
         game.process.terminate()
         self.assertEqual(game.status(), 0)
-        # The launcher names the files, though not the lock, and says what to do; the store says what it does.
+        # The launcher names the files and says what to do; the store says what it does.
         self.assertRegex(game.output(), rf"\Aquillo: [^/]*settings\.db[^/]* in {self.data} {owner}, .* progress; .*\n"
                                         r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
         self.assertNotIn("lock", game.output())
         self.assertNotIn(PICKER, game.log(), "the store was read")
         self.assertEqual(self.files(), files)
 
-        # A folder that root made is played from in the same way. Without a lock in it, the folder itself is locked.
-        (self.data / "lock").unlink()
-        del files[self.data / "lock"]
+        # A folder that root made is played from in the same way.
         if self.runner:
             os.chown(self.data, 0, 0)
         else:
@@ -138,6 +151,41 @@ class LauncherTest(GameTest):
                                         r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
         self.assertNotIn(PICKER, game.log(), "the store was read")
         self.assertEqual(self.files(), files)
+
+    def test_a_folder_on_a_read_only_disk_is_played_from_and_left_as_it_was(self):
+        """As on a live or kiosk system: the folder is on a file system that is mounted read-only."""
+        self.data.mkdir(parents=True)
+        if os.geteuid() != 0 or subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", self.data]).returncode:
+            self.skipTest("only root can mount a file system")
+        self.addCleanup(subprocess.run, ["umount", "--lazy", self.data])
+        remount = lambda mode: subprocess.run(["mount", "-o", f"remount,{mode}", self.data], check=True)
+        self.open_display()
+        game = self.start()
+        game.expect(PICKER)
+        game.insist(lambda: self.display.tap(TAMIL), "updateNotificationText")
+        game.process.terminate()
+        self.assert_ends_quietly(game)
+
+        # With a lock file that an earlier version left, and without one.
+        for leftover in (True, False):
+            with self.subTest(leftover=leftover):
+                remount("rw")
+                (self.data / "lock").touch() if leftover else (self.data / "lock").unlink(missing_ok=True)
+                remount("ro")
+                files = self.files()
+                game = self.start()
+                game.expect("postAnalyticsScreen Home")
+                del self.environment["DISPLAY"]
+                self.assert_refused([], 1, "already running")
+                self.environment["DISPLAY"] = self.display.name
+                game.process.terminate()
+                self.assertEqual(game.status(), 0)
+                self.assertRegex(game.output(), rf"\Aquillo: {self.data} cannot be written on a read-only file system, so "
+                                                r"the game plays from its files but cannot save your progress\n"
+                                                r"quillo: cannot open .*settings\.db \(Read-only file system\); "
+                                                r"settings will not be saved\n\Z")
+                self.assertNotIn(PICKER, game.log(), "the store was read")
+                self.assertEqual(self.files(), files)
 
     def test_an_installed_copy_runs_from_any_path_with_its_options(self):
         # The environment names no locale, under which Java by itself could not spell these paths.

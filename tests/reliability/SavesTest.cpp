@@ -1,4 +1,6 @@
+#include "core/Languages.h"
 #include "core/host/ShareScreen.h"
+#include "core/ui/SavingNotice.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -149,6 +151,64 @@ TEST_P(SavesTest, AFaultInTheFirstLaunchStillLeavesANewPlayer)
         });
 }
 
+class FullDiskTest : public GameTest {
+protected:
+    ~FullDiskTest() override { disk::disarm(); }
+
+    /// What the player has won: the counters of the statistics, the balance and every language's puzzle.
+    static std::map<std::string, int> winnings()
+    {
+        std::map<std::string, int> won = countersInTheStore();
+        won[key::Coins] = store().getInt(key::Coins);
+        for (const Language& language : Languages)
+            won[language.levelKey()] = store().getInt(language.levelKey());
+        return won;
+    }
+};
+
+TEST_F(FullDiskTest, ADiskThatFillsInPlayRaisesTheNoticeUntilASaveSucceedsAndLosesNothingOnceRoomIsMade)
+{
+    launchAsRegular();
+    const std::string notice =
+        SavingNotice::textFor({.cause = Unwritable::Cause::DiskFull, .folder = dataFolder, .owner = {}});
+    EXPECT_THAT(notice, testing::HasSubstr(dataFolder));
+    EXPECT_THAT(notice, testing::HasSubstr(translate("NotSavedFreeSpace")));
+    press(translate("Play"));
+    const int coinsBefore = me_iCoinCount;
+    const std::map<std::string, int> before = winnings();
+    // The disk fills while the puzzle is played; the game plays on.
+    disk::arm(Fault::Full, 0);
+    const bool solved = solveByTaps(*this);
+    wait(5);
+    const bool shown = shows(notice);
+    disk::disarm();
+    ASSERT_TRUE(solved);
+    EXPECT_TRUE(shown) << "the notice is up";
+    EXPECT_GT(me_iCoinCount, coinsBefore);
+
+    // It goes with the next flush that succeeds, once room is made, and comes again if the disk fills again.
+    disk::arm(Fault::Full, 0);
+    enterBackground();
+    enterForeground();
+    step();
+    const bool stillShown = shows(notice);
+    disk::disarm();
+    EXPECT_TRUE(stillShown);
+    enterBackground();
+    enterForeground();
+    step();
+    EXPECT_FALSE(shows(notice));
+
+    // One more payment, and a kill: every coin and every puzzle is there.
+    ASSERT_TRUE(solveByTaps(*this));
+    wait(5);
+    const std::map<std::string, int> won = winnings();
+    EXPECT_NE(won, before);
+    kill();
+    launch();
+    EXPECT_EQ(winnings(), won);
+}
+
 /// Every file under the folder, by its path, with its size and a hash of what it holds.
 std::map<std::string, std::string> filesUnder(const std::string& folder)
 {
@@ -169,8 +229,7 @@ TEST_F(CannotSaveTest, AGameThatCannotSaveLeavesEveryFileAsItWas)
 {
     // As after a first run under sudo: the player may read every file but write none.
     launchAsRegular();
-    const std::string notice = translate("ProgressNotSaved");
-    EXPECT_FALSE(shows(notice));
+    EXPECT_FALSE(store().trouble());
     platform->rendersImages = true;
     ASSERT_TRUE(director().captureScreenNow(ScreenshotFile));
     enterBackground();
@@ -183,8 +242,10 @@ TEST_F(CannotSaveTest, AGameThatCannotSaveLeavesEveryFileAsItWas)
     launch();
     platform->rendersImages = true;
     ASSERT_FALSE(store().canSave());
+    ASSERT_TRUE(store().trouble());
     // The notice waits for the player, and the touch that closes it presses nothing under it.
     wait(65);
+    const std::string notice = SavingNotice::textFor(*store().trouble());
     EXPECT_TRUE(shows(notice));
     press(translate("Play"));
     wait(1);

@@ -70,6 +70,9 @@ TEST_F(StoreTest, AKillKeepsWhatWasFlushedAndNoMore)
 TEST_F(StoreTest, OnlySyncWaitsForTheDisk)
 {
     Store store(file());
+    // The first flush makes the file, which waits for the disk once.
+    store.setInt("Coins", 0);
+    store.flush();
     for (int round = 0; round < 2; ++round) {
         const int before = disk::syncCount();
         for (int coins = 1; coins <= 1500; ++coins) {
