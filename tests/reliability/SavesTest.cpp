@@ -1,8 +1,11 @@
 #include "core/Languages.h"
 #include "core/host/ShareScreen.h"
 #include "core/ui/SavingNotice.h"
+#include "core/ui/Toasts.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sightings.h"
 #include "engine/storage/Files.h"
 #include "progress/AchievementManager.h"
 #include "progress/StatsManager.h"
@@ -151,6 +154,32 @@ TEST_P(SavesTest, AFaultInTheFirstLaunchStillLeavesANewPlayer)
         });
 }
 
+bool isWithin(const Node* node, const Node& root)
+{
+    for (; node; node = node->getParent()) {
+        if (node == &root)
+            return true;
+    }
+    return false;
+}
+
+/// What of the running screen the notice lies over: its buttons and texts, by what they say or are.
+std::vector<std::string> coveredByTheNotice(const TestGame& game)
+{
+    const Toasts* notice = game.find<Toasts>();
+    if (!notice)
+        return {"no notice"};
+    const Rect box = game.findAll<Sprite>(const_cast<Toasts*>(notice)).front()->getBoundingBox();
+    std::vector<std::string> covered;
+    for (const Sighting& seen : sightAll(*director().getRunningScene())) {
+        if (seen.kind == Sighting::Kind::Picture || isWithin(seen.node, *notice) || !overlaps(box, seen.box))
+            continue;
+        const auto* label = dynamic_cast<const Label*>(seen.node);
+        covered.push_back(label ? label->getString() : "a button");
+    }
+    return covered;
+}
+
 class FullDiskTest : public GameTest {
 protected:
     ~FullDiskTest() override { disk::disarm(); }
@@ -184,6 +213,7 @@ TEST_F(FullDiskTest, ADiskThatFillsInPlayRaisesTheNoticeUntilASaveSucceedsAndLos
     disk::disarm();
     ASSERT_TRUE(solved);
     EXPECT_TRUE(shown) << "the notice is up";
+    EXPECT_THAT(coveredByTheNotice(*this), testing::IsEmpty());
     EXPECT_GT(me_iCoinCount, coinsBefore);
 
     // It goes with the next flush that succeeds, once room is made, and comes again if the disk fills again.
@@ -247,6 +277,7 @@ TEST_F(CannotSaveTest, AGameThatCannotSaveLeavesEveryFileAsItWas)
     wait(65);
     const std::string notice = SavingNotice::textFor(*store().trouble());
     EXPECT_TRUE(shows(notice));
+    EXPECT_THAT(coveredByTheNotice(*this), testing::IsEmpty());
     press(translate("Play"));
     wait(1);
     EXPECT_FALSE(shows(notice));

@@ -41,12 +41,11 @@ void SavingNotice::update()
     }
     if (!m_trouble || m_closed || !m_allowed)
         return;
-    if (!m_shown)
-        show(true);
-    else if (!m_shown->isActive())
-        show(false); // It went with its scene: it stands in the next one as it stood.
-    else if (m_notice->getScene() != director().getRunningScene())
-        show(false);
+    if (m_shown && m_shown->isActive() && m_notice->getScene() == director().getRunningScene())
+        return;
+    // One that went with its scene stands in the next one as it stood, once that has come in.
+    if (!director().isChangingScene())
+        show(!m_shown);
 }
 
 void SavingNotice::show(bool fadeIn)

@@ -29,17 +29,18 @@ Toasts::Toasts(std::string_view message) : m_message(message)
 {
     constexpr float TextWidth = 520;
     constexpr int MostLines = 3;
-    addMessage(translate(OpponentString()), TextWidth, MostLines);
+    addMessage(translate(OpponentString()), {.size = 25, .wrap = TextWidth}, MostLines);
 }
 
 Toasts::Toasts(std::string_view message, std::string_view text) : m_message(message)
 {
-    constexpr float TextWidth = 640;
+    // Smaller, and wider, so that it finds room on a screen full of buttons.
+    constexpr float TextWidth = 700;
     constexpr int MostLines = 9;
-    addMessage(text, TextWidth, MostLines);
+    addMessage(text, {.size = 22, .wrap = TextWidth}, MostLines);
 }
 
-void Toasts::addMessage(std::string_view text, float width, int mostLines)
+void Toasts::addMessage(std::string_view text, LabelStyle style, int mostLines)
 {
     constexpr float Margin = 12;
 
@@ -48,9 +49,8 @@ void Toasts::addMessage(std::string_view text, float width, int mostLines)
     // A message of more than one line makes the banner as much taller, and stands upright in it; a wider one makes it
     // as much wider.
     const float room = m_panel->getContentSize().height - 2 * Margin;
-    m_label = m_panel->addChild(
-        systemLabel(text, {.size = 25, .wrap = width, .fit = {width, static_cast<float>(mostLines) * room}}),
-        {.at = centreOf(*m_panel), .z = 1});
+    style.fit = {style.wrap, static_cast<float>(mostLines) * room};
+    m_label = m_panel->addChild(systemLabel(text, style), {.at = centreOf(*m_panel), .z = 1});
     const Size label = m_label->getContentSize();
     const Scale stretch{std::max(1.0F, (label.width * 0.9F + 2 * Margin) / (0.9F * m_panel->getContentSize().width)),
                         std::max(1.0F, (label.height + 2 * Margin) / m_panel->getContentSize().height)};
@@ -123,7 +123,13 @@ void Toasts::closeOnTouch(Callback closed)
 {
     m_closed = std::move(closed);
     setTouchEnabled(true);
-    keepClear();
+    // What lies under it may still be coming in.
+    constexpr float SettleSeconds = 1;
+    schedule([this, left = SettleSeconds](float dt) mutable {
+        if (left > 0)
+            keepClear();
+        left -= dt;
+    });
 }
 
 void Toasts::showAtOnce()
@@ -142,7 +148,7 @@ void Toasts::keepClear()
         if (seen.kind != Sighting::Kind::Picture && !isWithin(seen.node, *this))
             taken.push_back(seen.box);
     }
-    const auto covered = [&](float y) {
+    const auto covered = [&](float y) -> std::ptrdiff_t {
         m_panel->setPositionY(y);
         constexpr float Clearance = 12;
         Rect box = m_panel->getBoundingBox();
@@ -152,10 +158,12 @@ void Toasts::keepClear()
     };
     // The nearest place to the usual one that covers least, first below it.
     constexpr float Step = 8;
-    const float usual = m_panel->getPosition().y;
+    const float usual = getRespectiveHeight(1060) / 2;
     const float half = m_panel->getBoundingBox().size.height / 2;
+    if (covered(m_panel->getPosition().y) == 0)
+        return;
     float best = usual;
-    auto fewest = covered(usual);
+    std::ptrdiff_t fewest = covered(usual);
     for (float distance = Step; fewest > 0 && distance < DesignSize.height; distance += Step) {
         for (const float y : {usual - distance, usual + distance}) {
             if (y - half < 0 || y + half > DesignSize.height)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/ui/Labels.h"
 
 namespace quillo {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     void addPanel(std::string_view image, Scale scale);
-    void addMessage(std::string_view text, float width, int mostLines);
+    void addMessage(std::string_view text, LabelStyle style, int mostLines);
     void keepClear();
 
     std::string m_message;
