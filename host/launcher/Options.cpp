@@ -109,9 +109,10 @@ The game keeps its shape in a window of any size, centred.
 Your progress is kept in $XDG_DATA_HOME/quillo (~/.local/share/quillo).
 One game at a time can use that folder; another one says so and ends.
 A folder or files there that you may not write, such as those of a run under
-sudo, are named with the command that gives them back. The game plays from
-them; when it cannot save your progress it writes nothing there, and says so
-in its window until you touch it.
+sudo or on a read-only disk, are named, with the command that gives them back
+where one can. The game plays from them; when it cannot save your progress it
+writes nothing there, and says in its window why and what mends it until you
+touch it, as it does when the disk fills.
 
 Closing the window, SIGINT, SIGTERM and SIGHUP save the game and end it.
 A game that cannot start says why in one line, and also in a message box when

@@ -103,8 +103,8 @@ class LauncherTest(GameTest):
     def files(self):
         return {path: path.read_bytes() for path in sorted(self.data.rglob("*")) if path.is_file()}
 
-    def test_files_that_another_user_left_are_named_and_played_from_and_left_as_they_were(self):
-        """As after a run under sudo: the files, and then the folder, may be read but not written."""
+    def play_a_first_run(self):
+        """Chooses Tamil, and leaves the files of a player."""
         self.open_display()
         game = self.start()
         game.expect(PICKER)
@@ -112,27 +112,36 @@ class LauncherTest(GameTest):
         game.process.terminate()
         self.assert_ends_quietly(game)
         self.assert_documents_saved()
+
+    def play_without_saving(self):
+        """Plays from a folder that the game may not write, and then checks that every file is as it was. The lock, on the
+        folder itself, needs no right to write and keeps a second game out all the same. Gives what the game printed."""
         files = self.files()
+        game = self.start()
+        game.expect("postAnalyticsScreen Home")
+        del self.environment["DISPLAY"]
+        self.assert_refused([], 1, "already running")
+        self.environment["DISPLAY"] = self.display.name
+        game.process.terminate()
+        self.assertEqual(game.status(), 0)
+        self.assertNotIn(PICKER, game.log(), "the store was read")
+        self.assertEqual(self.files(), files)
+        return game.output()
+
+    def test_files_that_another_user_left_are_named_and_played_from_and_left_as_they_were(self):
+        """As after a run under sudo: the files, and then the folder, may be read but not written."""
+        self.play_a_first_run()
         owner, folder_owner = "belong to root", "belongs to root"
         if not self.play_as_another_user():
             owner, folder_owner = "cannot be written", "cannot be written"
             for name in ("settings.db", "StatsData.json", "AchievementData.json"):
                 os.chmod(self.data / name, 0o444)
 
-        game = self.start()
-        game.expect("postAnalyticsScreen Home")
-        # The lock, on the folder itself, needs no right to write and keeps a second game out all the same.
-        del self.environment["DISPLAY"]
-        self.assert_refused([], 1, "already running")
-        self.environment["DISPLAY"] = self.display.name
-        game.process.terminate()
-        self.assertEqual(game.status(), 0)
         # The launcher names the files and says what to do; the store says what it does.
-        self.assertRegex(game.output(), rf"\Aquillo: [^/]*settings\.db[^/]* in {self.data} {owner}, .* progress; .*\n"
-                                        r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
-        self.assertNotIn("lock", game.output())
-        self.assertNotIn(PICKER, game.log(), "the store was read")
-        self.assertEqual(self.files(), files)
+        output = self.play_without_saving()
+        self.assertRegex(output, rf"\Aquillo: [^/]*settings\.db[^/]* in {self.data} {owner}, .* progress; .*\n"
+                                 r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
+        self.assertNotIn("lock", output)
 
         # A folder that root made is played from in the same way.
         if self.runner:
@@ -140,17 +149,10 @@ class LauncherTest(GameTest):
         else:
             os.chmod(self.data, 0o555)
             self.addCleanup(os.chmod, self.data, 0o755)
-        game = self.start()
-        game.expect("postAnalyticsScreen Home")
-        del self.environment["DISPLAY"]
-        self.assert_refused([], 1, "already running")
-        game.process.terminate()
-        self.assertEqual(game.status(), 0)
-        self.assertRegex(game.output(), rf"\Aquillo: {self.data} {folder_owner}, so the game plays from its files but "
-                                        r"cannot save your progress; .*\n"
-                                        r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
-        self.assertNotIn(PICKER, game.log(), "the store was read")
-        self.assertEqual(self.files(), files)
+        self.assertRegex(self.play_without_saving(),
+                         rf"\Aquillo: {self.data} {folder_owner}, so the game plays from its files but "
+                         r"cannot save your progress; .*\n"
+                         r"quillo: cannot open .*settings\.db .*; settings will not be saved\n\Z")
 
     def test_a_folder_on_a_read_only_disk_is_played_from_and_left_as_it_was(self):
         """As on a live or kiosk system: the folder is on a file system that is mounted read-only."""
@@ -159,12 +161,7 @@ class LauncherTest(GameTest):
             self.skipTest("only root can mount a file system")
         self.addCleanup(subprocess.run, ["umount", "--lazy", self.data])
         remount = lambda mode: subprocess.run(["mount", "-o", f"remount,{mode}", self.data], check=True)
-        self.open_display()
-        game = self.start()
-        game.expect(PICKER)
-        game.insist(lambda: self.display.tap(TAMIL), "updateNotificationText")
-        game.process.terminate()
-        self.assert_ends_quietly(game)
+        self.play_a_first_run()
 
         # With a lock file that an earlier version left, and without one.
         for leftover in (True, False):
@@ -172,20 +169,12 @@ class LauncherTest(GameTest):
                 remount("rw")
                 (self.data / "lock").touch() if leftover else (self.data / "lock").unlink(missing_ok=True)
                 remount("ro")
-                files = self.files()
-                game = self.start()
-                game.expect("postAnalyticsScreen Home")
-                del self.environment["DISPLAY"]
-                self.assert_refused([], 1, "already running")
-                self.environment["DISPLAY"] = self.display.name
-                game.process.terminate()
-                self.assertEqual(game.status(), 0)
-                self.assertRegex(game.output(), rf"\Aquillo: {self.data} cannot be written on a read-only file system, so "
-                                                r"the game plays from its files but cannot save your progress\n"
-                                                r"quillo: cannot open .*settings\.db \(Read-only file system\); "
-                                                r"settings will not be saved\n\Z")
-                self.assertNotIn(PICKER, game.log(), "the store was read")
-                self.assertEqual(self.files(), files)
+                # No fix is offered, as none could work.
+                self.assertRegex(self.play_without_saving(),
+                                 rf"\Aquillo: {self.data} cannot be written on a read-only file system, so the game "
+                                 r"plays from its files but cannot save your progress\n"
+                                 r"quillo: cannot open .*settings\.db \(Read-only file system\); "
+                                 r"settings will not be saved\n\Z")
 
     def test_an_installed_copy_runs_from_any_path_with_its_options(self):
         # The environment names no locale, under which Java by itself could not spell these paths.
