@@ -5,6 +5,10 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Letters.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -85,6 +89,7 @@ void TextField::attachKeyboard()
     if (TextField* other = stage().input.keyboardOwner())
         other->detachKeyboard();
     stage().input.setKeyboardOwner(this);
+    m_isFull = false;
     report(Event::Attached);
 }
 
@@ -98,17 +103,20 @@ void TextField::detachKeyboard()
 
 void TextField::insertText(std::string_view text)
 {
-    const std::size_t sizeBefore = m_text.size();
-    auto length = std::ranges::count_if(m_text, startsCodePoint);
-    for (const char byte : text) {
-        if (isControl(byte))
-            continue;
-        if (startsCodePoint(byte) && m_maxLength > 0 && ++length > m_maxLength)
-            break;
-        m_text += byte;
+    if (m_isFull)
+        return;
+    std::string typed = m_text;
+    std::ranges::copy_if(text, std::back_inserter(typed), [](char byte) { return !isControl(byte); });
+    const auto length = static_cast<std::size_t>(std::ranges::count_if(typed, startsCodePoint));
+    if (m_maxLength > 0 && length > static_cast<std::size_t>(m_maxLength)) {
+        // What was typed past the limit decides where the last whole letter ends, as in a conjunct or an emoji family.
+        typed.resize(wholeLettersWithin(typed, m_maxLength));
+        m_isFull = true;
     }
-    if (m_text.size() != sizeBefore)
+    if (typed != m_text) {
+        m_text = std::move(typed);
         report(Event::Inserted);
+    }
 }
 
 void TextField::deleteBackward()
@@ -118,6 +126,7 @@ void TextField::deleteBackward()
     while (m_text.size() > 1 && !startsCodePoint(m_text.back()))
         m_text.pop_back();
     m_text.pop_back();
+    m_isFull = false;
     report(Event::DeletedBackward);
 }
 

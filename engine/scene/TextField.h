@@ -25,7 +25,8 @@ public:
     void setPlaceholder(std::string_view placeholder);
     void setTextColor(Color color);
     void setPlaceholderColor(Color color);
-    /// In code points; 0 is unlimited.
+    /// In code points; 0 is unlimited. Typing that goes past it ends the text at the last whole letter before the
+    /// limit, so that no letter is cut, and then takes nothing more until a deletion or the next attachment.
     void setMaxLength(int length);
     /// Hears only real changes.
     void setListener(Listener listener);
@@ -33,7 +34,7 @@ public:
     bool isAttached() const;
     void attachKeyboard();
     void detachKeyboard();
-    /// Appends as many whole code points of the UTF-8 text as fit, leaving out control characters.
+    /// Appends the UTF-8 text, leaving out control characters, as far as the length allows.
     void insertText(std::string_view text);
     /// Deletes the last code point.
     void deleteBackward();
@@ -52,6 +53,7 @@ private:
     Color m_textColor = colors::White;
     Color m_placeholderColor = colors::Gray;
     int m_maxLength = 0;
+    bool m_isFull = false; ///< Typing went past the length.
     Listener m_listener;
     Label* m_label = nullptr;
     DrawNode* m_caret = nullptr;

@@ -35,11 +35,14 @@ TEST_F(TextFieldTest, CountsCodePointsAndReportsOnlyRealChanges)
 
     type("é");
     type("कमला");
-    type("x");
-    EXPECT_EQ(field->getString(), "éकमल");
-    press(Key::Backspace);
     EXPECT_EQ(field->getString(), "éकम");
-    EXPECT_EQ(journal.take(), "inserted inserted deleted");
+    // Past the limit nothing more is taken, not even what would fit, until a deletion.
+    type("x");
+    EXPECT_EQ(field->getString(), "éकम");
+    press(Key::Backspace);
+    type("xy");
+    EXPECT_EQ(field->getString(), "éकxy");
+    EXPECT_EQ(journal.take(), "inserted inserted deleted inserted");
 }
 
 TEST_F(TextFieldTest, GivesUpTheKeyboard)

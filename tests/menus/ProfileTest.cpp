@@ -44,6 +44,39 @@ TEST_F(ProfileTest, NameAndAvatarReachTheMenuAndSurviveAKill)
     EXPECT_TRUE(showsPicture("Avatar7.png"));
 }
 
+TEST_F(ProfileTest, ANameTypedPastTheLimitEndsAtAWholeLetter)
+{
+    const struct {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        // A conjunct would be cut after its virama, a vowel sign taken from its consonant, a family after a joiner.
+        {"प्रधानमंत्री", "प्रधानमं"},
+        {"தமிழ்செல்வி", "தமிழ்செல்"},
+        {"Family👨‍👩‍👧‍👦", "Family"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        for (const bool byCodePoint : {false, true}) {
+            SCOPED_TRACE(typed + (byCodePoint ? " by code point" : " at once"));
+            startTyping();
+            if (byCodePoint) {
+                for (std::size_t at = 0, next = 0; at < typed.size(); at = next) {
+                    next = at + 1;
+                    while (next < typed.size() && (static_cast<unsigned char>(typed[next]) & 0xC0) == 0x80)
+                        ++next;
+                    type(typed.substr(at, next - at));
+                }
+            } else {
+                type(typed);
+            }
+            EXPECT_EQ(store().getString(key::ProfileName), kept);
+            pressKey(Key::Enter);
+            press(image::Close);
+            expectClosedWithName(kept);
+        }
+    }
+}
+
 TEST_F(ProfileTest, TouchingTheFieldWithoutTypingKeepsTheName)
 {
     startTyping();
