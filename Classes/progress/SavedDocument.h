@@ -12,15 +12,18 @@ struct SavedDocument {
     const char* file = nullptr;
     const char* defaultAsset = nullptr;
 
-    /// What `parse` makes of the player's file or, where it makes nothing of that, of the default.
+    /// What `parse` makes of the player's file or, where there is none, of the default. A file that it makes nothing
+    /// of is damaged: it is moved aside, as a damaged store is, and the game starts afresh from the default.
     template <class Parser>
     auto load(Parser parse) const
     {
         if (const auto text = engine::files().readDocument(file)) {
             if (auto content = parse(*text))
                 return content;
+            engine::files().moveDamagedAside(file);
+        } else {
+            engine::logInfo("INTERNAL FILE NOT FOUND");
         }
-        engine::logInfo("INTERNAL FILE NOT FOUND");
         return parse(engine::files().readAsset(defaultAsset).value_or(""));
     }
 

@@ -42,6 +42,18 @@ void forEachMember(RushLanguageStats& record, auto visit)
     forEachTime(record.times, visit);
 }
 
+/// Notes whether every member that a text has could be taken.
+struct Reading {
+    bool whole = true;
+
+    template <class T>
+    std::optional<T> take(const Value* value, std::optional<T> read)
+    {
+        whole = whole && (!value || read);
+        return read;
+    }
+};
+
 std::optional<int> readCount(const Value* value, int least = 0, int most = std::numeric_limits<int>::max())
 {
     if (!value || !value->IsInt() || value->GetInt() < least || value->GetInt() > most)
@@ -49,30 +61,66 @@ std::optional<int> readCount(const Value* value, int least = 0, int most = std::
     return value->GetInt();
 }
 
-void read(const Value* value, int& count)
+std::optional<float> readTime(const Value* value)
 {
-    count = readCount(value).value_or(count);
+    if (!value || !value->IsNumber() || value->GetDouble() < 0 ||
+        value->GetDouble() > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value->GetDouble());
 }
 
-void read(const Value* value, float& time)
+void read(const Value* value, int& count, Reading& reading)
 {
-    if (value && value->IsNumber() && value->GetDouble() >= 0 &&
-        value->GetDouble() <= std::numeric_limits<float>::max())
-        time = static_cast<float>(value->GetDouble());
+    count = reading.take(value, readCount(value)).value_or(count);
+}
+
+void read(const Value* value, float& time, Reading& reading)
+{
+    time = reading.take(value, readTime(value)).value_or(time);
+}
+
+const Value* readObject(const Value* value, Reading& reading)
+{
+    const bool isObject = value && value->IsObject();
+    reading.whole = reading.whole && (!value || isObject);
+    return isObject ? value : nullptr;
 }
 
 template <class Record>
-std::vector<Record> readRecords(const Value* byLanguage)
+std::vector<Record> readRecords(const Value* byLanguage, Reading& reading)
 {
     std::vector<Record> records;
     for (const Language& language : Languages) {
-        const Value* entry = member(byLanguage, language.key);
-        if (!entry || !entry->IsObject())
+        const Value* entry = readObject(member(byLanguage, language.key), reading);
+        if (!entry)
             continue;
         Record& record = records.emplace_back(Record{.language = language.key});
-        forEachMember(record, [entry](const char* name, auto& field) { read(member(entry, name), field); });
+        forEachMember(record, [&](const char* name, auto& field) { read(member(entry, name), field, reading); });
     }
     return records;
+}
+
+std::optional<StatsDocument> parseNoting(std::string_view text, Reading& reading)
+{
+    json::Document root;
+    json::parse(text, root);
+    const Value* stats = member(&root, Root);
+    if (!stats || !stats->IsObject())
+        return std::nullopt;
+
+    StatsDocument document;
+    document.career = readRecords<LanguageStats>(readObject(member(stats, CareerRecords), reading), reading);
+    document.rush = readRecords<RushLanguageStats>(readObject(member(stats, RushRecords), reading), reading);
+    for (std::size_t i = 0; i < StatsCounters.size(); ++i) {
+        const Mirrored<int>& counter = StatsCounters[i];
+        const Value* value = member(stats, counter.member);
+        document.counters[i] = reading.take(value, readCount(value, counter.least, counter.most));
+    }
+    for (std::size_t i = 0; i < StatsFlags.size(); ++i) {
+        const Value* flag = member(stats, StatsFlags[i].member);
+        document.flags[i] = reading.take(flag, flag && flag->IsBool() ? std::optional(flag->GetBool()) : std::nullopt);
+    }
+    return document;
 }
 
 bool write(Writer& writer, const char* name, int count)
@@ -102,24 +150,15 @@ bool writeRecords(Writer& writer, const char* name, const std::vector<Record>& r
 
 std::optional<StatsDocument> StatsDocument::parse(std::string_view text)
 {
-    json::Document root;
-    json::parse(text, root);
-    const Value* stats = member(&root, Root);
-    if (!stats || !stats->IsObject())
-        return std::nullopt;
+    Reading reading;
+    return parseNoting(text, reading);
+}
 
-    StatsDocument document;
-    document.career = readRecords<LanguageStats>(member(stats, CareerRecords));
-    document.rush = readRecords<RushLanguageStats>(member(stats, RushRecords));
-    for (std::size_t i = 0; i < StatsCounters.size(); ++i) {
-        const Mirrored<int>& counter = StatsCounters[i];
-        document.counters[i] = readCount(member(stats, counter.member), counter.least, counter.most);
-    }
-    for (std::size_t i = 0; i < StatsFlags.size(); ++i) {
-        if (const Value* flag = member(stats, StatsFlags[i].member); flag && flag->IsBool())
-            document.flags[i] = flag->GetBool();
-    }
-    return document;
+std::optional<StatsDocument> StatsDocument::parseWhole(std::string_view text)
+{
+    Reading reading;
+    auto document = parseNoting(text, reading);
+    return reading.whole ? document : std::nullopt;
 }
 
 std::optional<std::string> StatsDocument::toText() const

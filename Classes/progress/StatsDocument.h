@@ -51,6 +51,9 @@ struct StatsDocument {
 
     /// Nothing unless the text is JSON with a "Stats" object.
     static std::optional<StatsDocument> parse(std::string_view text);
+    /// Nothing either if a record or member that the text has counts as missing: a file the game wrote never has one,
+    /// so the file is damaged.
+    static std::optional<StatsDocument> parseWhole(std::string_view text);
     /// Compact JSON; nothing if a time cannot be written.
     std::optional<std::string> toText() const;
 

@@ -28,7 +28,7 @@ StatsManager* StatsManager::getInstance()
     return created;
 }
 
-StatsManager::StatsManager() : m_observer(Statistics.load(StatsDocument::parse).value_or(StatsDocument()))
+StatsManager::StatsManager() : m_observer(Statistics.load(StatsDocument::parseWhole).value_or(StatsDocument()))
 {
     refreshText();
 }

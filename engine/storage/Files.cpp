@@ -70,6 +70,18 @@ bool Files::writeDocument(std::string_view name, std::string_view content) const
     return m_mayWrite && writeFileSafely(writablePath(name), content);
 }
 
+void Files::moveDamagedAside(std::string_view name) const
+{
+    const std::string path = writablePath(name);
+    const std::string aside = path + ".damaged";
+    if (!m_mayWrite)
+        logError("%s is damaged; it is left as it is, and the game starts without it", path.c_str());
+    else if (rename(path.c_str(), aside.c_str()) != 0)
+        logError("%s is damaged and cannot be moved to %s: %s", path.c_str(), aside.c_str(), std::strerror(errno));
+    else
+        logError("%s is damaged; it was moved to %s", path.c_str(), aside.c_str());
+}
+
 std::optional<std::string> readFile(const std::string& path)
 {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -19,6 +19,11 @@ public:
     /// Replaces a file of the writable folder; see writeFileSafely(). False, and nothing written, once writes are off.
     bool writeDocument(std::string_view name, std::string_view content) const;
 
+    /// For a file of the writable folder that is damaged: moves it to its name with ".damaged" added, in place of any
+    /// earlier one, so that the game can start afresh and the player keeps a copy. Says so in one line. Once writes are
+    /// off, the file stays where it is.
+    void moveDamagedAside(std::string_view name) const;
+
     /// For a game whose progress cannot be saved: what it would write would not match what it keeps, so from here on
     /// nothing in the writable folder is written, replaced or removed.
     void stopWriting() { m_mayWrite = false; }

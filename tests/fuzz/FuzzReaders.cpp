@@ -28,6 +28,9 @@ void require(bool condition)
 void readStatistics(std::string_view text)
 {
     const auto document = StatsDocument::parse(text);
+    const auto whole = StatsDocument::parseWhole(text);
+    // The file's reader takes what the cloud's does, or nothing.
+    require(!whole || whole == document);
     if (!document)
         return;
     const auto written = document->toText();

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace quillo {
 namespace {
 
@@ -115,10 +117,17 @@ TEST_F(AchievementTest, ADamagedDocumentGivesWayToTheDefaultAndUnlocksNothing)
         documentOf("NOVICE", R"("int_Puzzle_Greater_0_x")"),
         documentOf("NOVICE", R"("float_Time_Greater_inf_1")"),
     };
+    const std::string aside = m_documentPath + ".damaged";
+    LoggedErrors errors;
     for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(aside);
         launchWith(text);
-        EXPECT_FALSE(achievements().CheckAllAchievementsComplete()) << text;
-        EXPECT_GT(achievements().GetAchievements().size(), 10U) << text;
+        achievements();
+        EXPECT_EQ(readFile(aside), text);
+        EXPECT_THAT(errors.take(), testing::ElementsAre(m_documentPath + " is damaged; it was moved to " + aside));
+        EXPECT_FALSE(achievements().CheckAllAchievementsComplete());
+        EXPECT_GT(achievements().GetAchievements().size(), 10U);
     }
     EXPECT_EQ(script.count("unlockAchievement"), 0);
 

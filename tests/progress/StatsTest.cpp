@@ -41,35 +41,58 @@ protected:
     const std::string m_documentPath = dataFolder + "/StatsData.json";
 };
 
-TEST_F(StatsTest, ADamagedDocumentNeverCostsTheStoredBalanceAndTheNextSaveRepairsIt)
+TEST_F(StatsTest, ADamagedDocumentIsMovedAsideAndNamedAndNeverCostsTheStoredBalance)
 {
     load();
+    stats().UpdateStats("ENGLISH", 2, 1, 7.5);
     stats().SaveStats();
     const std::string whole = *readFile(m_documentPath);
     addCoins(1000);
+    const std::string aside = m_documentPath + ".damaged";
 
-    const std::optional<std::string> cases[] = {
-        whole,
-        std::nullopt,
+    const std::optional<std::string> sound[] = {whole, std::nullopt};
+    const std::string damaged[] = {
         "",
         whole.substr(0, whole.size() / 2),
         "[]",
         R"({"Stats":null})",
         R"({"Stats":{"CoinsCount":"9","LanguageStats":[1],"RushLanguageStats":{"HINDI":3},"TutorialClue":0}})",
+        R"({"Stats":{"LanguageStats":{"ENGLISH":{"PuzzleCount":2,"ShortestTime":"7.5"}}}})",
         std::string(100000, '['),
+        R"({"Stats":{"LanguageStats":{"ENGLISH":{"PuzzleCount":)" + std::string(100000, '[') + "}}}}",
         R"({"Stats":{"CoinsCount":0.00000000000000000000000000001e-2147483639}})",
     };
-    for (const auto& text : cases) {
-        SCOPED_TRACE(text.value_or("no file").substr(0, 60));
+    LoggedErrors errors;
+    const auto launchWith = [&](const std::optional<std::string>& text) {
         std::filesystem::remove(m_documentPath);
+        std::filesystem::remove(aside);
         if (text)
             writeFileSafely(m_documentPath, *text);
+        errors.take();
         load();
         EXPECT_EQ(me_iCoinCount, 1125);
-
+    };
+    const auto expectRepairedBySave = [&] {
         stats().SaveStats();
         expectWholeFile();
         EXPECT_THAT(*readFile(m_documentPath), HasSubstr(R"("CoinsCount":1125)"));
+    };
+
+    for (const auto& text : sound) {
+        SCOPED_TRACE(text.value_or("no file").substr(0, 60));
+        launchWith(text);
+        EXPECT_EQ(stats().getStatsObserver()->getLanguageStats("ENGLISH").puzzleCount, text ? 2 : 1);
+        EXPECT_THAT(errors.take(), testing::IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(aside));
+        expectRepairedBySave();
+    }
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 60));
+        launchWith(text);
+        EXPECT_EQ(readFile(aside), text);
+        EXPECT_THAT(errors.take(), testing::ElementsAre(m_documentPath + " is damaged; it was moved to " + aside));
+        EXPECT_EQ(stats().getStatsObserver()->getLanguageStats("ENGLISH").puzzleCount, 1);
+        expectRepairedBySave();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 #include "progress/AchievementManager.h"
 #include "progress/AchievementObserver.h"
@@ -10,6 +11,19 @@
 #include <sstream>
 
 namespace quillo {
+
+LoggedErrors::LoggedErrors()
+{
+    setLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            m_lines.emplace_back(line);
+    });
+}
+
+LoggedErrors::~LoggedErrors()
+{
+    setLogSink({});
+}
 
 void GameTest::press(std::string_view textOrImage)
 {

@@ -7,8 +7,26 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace quillo {
+
+/// The error lines logged while it lives.
+class LoggedErrors {
+public:
+    LoggedErrors();
+    ~LoggedErrors();
+    LoggedErrors(const LoggedErrors&) = delete;
+    LoggedErrors& operator=(const LoggedErrors&) = delete;
+
+    /// Those since the last take.
+    std::vector<std::string> take() { return std::exchange(m_lines, {}); }
+
+private:
+    std::vector<std::string> m_lines;
+};
 
 /// The fixture of every test that plays the game.
 class GameTest : public testing::Test, public TestGame {
