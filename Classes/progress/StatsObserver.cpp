@@ -4,10 +4,12 @@
 #include "core/Languages.h"
 #include "core/Wallet.h"
 #include "core/host/InterfaceManager.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Store.h"
 #include "progress/StatsDocument.h"
 
 #include <algorithm>
+#include <string>
 
 namespace quillo {
 
@@ -46,6 +48,21 @@ void storeCounters(const StatsDocument& document, Missing missing)
     }
 }
 
+/// A balance below zero, or one that is no number, cannot be right: the store is damaged there, and the balance is
+/// restored as a lost store is, from the document or else as a new player's.
+void repairBalance(const StatsDocument& document)
+{
+    const bool isNumber = store().holdsNumber(key::Coins);
+    if (isNumber && store().getInt(key::Coins) >= 0)
+        return;
+    const auto balance = std::ranges::find(StatsCounters, &me_iCoinCount, &Mirrored<int>::global);
+    const int sound = document.counters[balance - StatsCounters.begin()].value_or(balance->whenMissing);
+    const std::string seen =
+        isNumber ? std::to_string(store().getInt(key::Coins)) : '"' + store().getString(key::Coins) + '"';
+    engine::logError("the stored coin balance %s is damaged; it is read as %d", seen.c_str(), sound);
+    store().setInt(key::Coins, sound);
+}
+
 bool isTutorialComplete()
 {
     return !me_bTutorialClue && !me_bTutorialAnswer && !me_bTutorialHint;
@@ -74,6 +91,7 @@ StatsObserver::StatsObserver(const StatsDocument& document)
         storeCounters(document, Missing::TakeDefault);
         store().setBool(key::StatsApplied, true);
     }
+    repairBalance(document);
     loadGlobalsFromStore();
 
     // The prize roll's check comes once the manager exists (StatsManager::getInstance()), as a spin that it gives back

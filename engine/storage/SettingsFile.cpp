@@ -2,11 +2,13 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
@@ -34,7 +36,12 @@ std::string textAt(sqlite3_stmt* row, int column)
 StoredValue valueAt(sqlite3_stmt* row, int column)
 {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+        // A whole number beyond what the game counts in, as one set by hand, stops at its limit.
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+    }
     case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
     default: return textAt(row, column);
     }

@@ -2,9 +2,11 @@
 
 #include "engine/storage/SettingsFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace engine {
 
@@ -23,20 +25,21 @@ bool Store::canSave() const
     return m_file->isWritable();
 }
 
-template <class Number>
-Number Store::getNumber(std::string_view key) const
+std::optional<double> Store::getNumber(std::string_view key) const
 {
     const auto entry = m_values.find(key);
     if (entry == m_values.end())
-        return 0;
+        return std::nullopt;
     if (const int* whole = std::get_if<int>(&entry->second))
-        return static_cast<Number>(*whole);
+        return *whole;
     if (const float* real = std::get_if<float>(&entry->second))
-        return std::is_floating_point_v<Number> || std::abs(*real) < 0x1p31F ? static_cast<Number>(*real) : 0;
+        return *real;
 
     const auto& text = std::get<std::string>(entry->second);
-    Number number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 
@@ -47,12 +50,22 @@ bool Store::getBool(std::string_view key) const
 
 int Store::getInt(std::string_view key) const
 {
-    return getNumber<int>(key);
+    using Limits = std::numeric_limits<int>;
+    const double number = getNumber(key).value_or(0);
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
 float Store::getFloat(std::string_view key) const
 {
-    return getNumber<float>(key);
+    using Limits = std::numeric_limits<float>;
+    const double number = getNumber(key).value_or(0);
+    return static_cast<float>(std::isfinite(number) ? std::clamp<double>(number, -Limits::max(), Limits::max())
+                                                    : number);
+}
+
+bool Store::holdsNumber(std::string_view key) const
+{
+    return getNumber(key).has_value();
 }
 
 std::string Store::getString(std::string_view key) const

@@ -4,6 +4,7 @@
 #include "engine/storage/Unwritable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,12 @@ public:
     /// Does not flush: what was not flushed is lost, as in a crash.
     ~Store();
 
+    /// A number beyond an int stops at its limit, and a text reads as the number that it holds as a whole, if any.
     bool getBool(std::string_view key) const;
     int getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;
+    /// Whether the key is set to a number, or to a text that is one. A value set by hand may be anything.
+    bool holdsNumber(std::string_view key) const;
     std::string getString(std::string_view key) const;
 
     void setBool(std::string_view key, bool value);
@@ -45,8 +49,7 @@ public:
 
 private:
     void set(std::string_view key, StoredValue value);
-    template <class Number>
-    Number getNumber(std::string_view key) const;
+    std::optional<double> getNumber(std::string_view key) const;
 
     std::unique_ptr<SettingsFile> m_file;
     StoredValues m_values;

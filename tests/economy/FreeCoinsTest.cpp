@@ -4,8 +4,13 @@
 #include "core/Links.h"
 #include "core/Moments.h"
 #include "engine/base/Clock.h"
+#include "progress/StatsManager.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace quillo {
 namespace {
@@ -47,6 +52,52 @@ TEST_F(DailyBonusTest, TheLadderClimbsForFiveDaysAndStartsAgain)
     }
     EXPECT_EQ(storedCoins(), StartingCoins + 1025);
     EXPECT_EQ(script.count("dailyBonusStarted 24"), 6);
+}
+
+TEST_F(DailyBonusTest, AStoredBalanceOutOfRangeStopsAtTheLimitAndOneThatCannotBeRightIsRestored)
+{
+    constexpr int Documented = 400;
+    constexpr int Most = std::numeric_limits<int>::max();
+    const struct {
+        const char* stored; ///< As SQLite reads it.
+        int read;
+        int paid;
+        const char* logged;
+    } cases[] = {
+        {"99999999999", Most, Most, nullptr},
+        {"2147483640", Most - 7, Most, nullptr},
+        {"-5", Documented, Documented + 25, "the stored coin balance -5 is damaged; it is read as 400"},
+        {"'abc'", Documented, Documented + 25, R"(the stored coin balance "abc" is damaged; it is read as 400)"},
+    };
+    for (const auto& [stored, read, paid, logged] : cases) {
+        SCOPED_TRACE(stored);
+        kill();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directory(dataFolder);
+        launchAsRegular([] { store().setInt(key::Coins, Documented); });
+        stats().SaveStats();
+        kill();
+        sqlite3* settings = nullptr;
+        sqlite3_open((dataFolder + "/settings.db").c_str(), &settings);
+        const std::string update = std::string("UPDATE settings SET value = ") + stored + " WHERE key = 'Coins'";
+        EXPECT_EQ(sqlite3_exec(settings, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(settings);
+
+        LoggedErrors errors;
+        launchWithBonus({1});
+        EXPECT_EQ(me_iCoinCount, read);
+        EXPECT_TRUE(shows(std::to_string(read)));
+        if (logged)
+            EXPECT_THAT(errors.take(), testing::ElementsAre(logged));
+        else
+            EXPECT_THAT(errors.take(), testing::IsEmpty());
+        claim();
+        EXPECT_EQ(storedCoins(), paid);
+        EXPECT_EQ(countersInTheDocument()["CoinsCount"], paid);
+        launchToMenu();
+        EXPECT_EQ(me_iCoinCount, paid);
+        EXPECT_THAT(errors.take(), testing::IsEmpty());
+    }
 }
 
 TEST_F(DailyBonusTest, AMissedDayLosesTheStreak)
