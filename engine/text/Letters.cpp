@@ -13,16 +13,20 @@ namespace {
 
 using Range = std::pair<gunichar, gunichar>;
 
-// The scripts whose virama joins two consonants into one letter, and their consonants.
-constexpr std::array<gunichar, 6> Viramas{0x094D, 0x09CD, 0x0ACD, 0x0B4D, 0x0C4D, 0x0D4D};
+// The scripts in which a virama before a consonant makes a conjunct of the two, and their consonants. Unicode's rule
+// lists six of them; Kannada and Gurmukhi join the same way, into a subscript form. Tamil's virama ends a letter of its
+// own, a consonant without its vowel.
+constexpr std::array<gunichar, 8> Viramas{0x094D, 0x09CD, 0x0A4D, 0x0ACD, 0x0B4D, 0x0C4D, 0x0CCD, 0x0D4D};
 constexpr Range Consonants[] = {
     {0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F},                                     // Devanagari
     {0x0995, 0x09A8}, {0x09AA, 0x09B0}, {0x09B2, 0x09B2}, {0x09B6, 0x09B9}, {0x09DC, 0x09DD}, // Bengali
     {0x09DF, 0x09DF}, {0x09F0, 0x09F1},                                                       //
+    {0x0A15, 0x0A39}, {0x0A59, 0x0A5E},                                                       // Gurmukhi
     {0x0A95, 0x0AA8}, {0x0AAA, 0x0AB0}, {0x0AB2, 0x0AB3}, {0x0AB5, 0x0AB9}, {0x0AF9, 0x0AF9}, // Gujarati
     {0x0B15, 0x0B28}, {0x0B2A, 0x0B30}, {0x0B32, 0x0B33}, {0x0B35, 0x0B39}, {0x0B5C, 0x0B5D}, // Oriya
     {0x0B5F, 0x0B5F}, {0x0B71, 0x0B71},                                                       //
     {0x0C15, 0x0C28}, {0x0C2A, 0x0C39}, {0x0C58, 0x0C5A},                                     // Telugu
+    {0x0C95, 0x0CB9}, {0x0CDE, 0x0CDE},                                                       // Kannada
     {0x0D15, 0x0D3A},                                                                         // Malayalam
 };
 constexpr gunichar ZeroWidthJoiner = 0x200D;

@@ -45,6 +45,33 @@ TEST_F(TextFieldTest, CountsCodePointsAndReportsOnlyRealChanges)
     EXPECT_EQ(journal.take(), "inserted inserted deleted inserted");
 }
 
+TEST_F(TextFieldTest, EndsAtAWholeLetterInEveryScript)
+{
+    // Each word past a limit of three: a vowel, then a conjunct of a consonant, a virama and a consonant.
+    const std::pair<std::string, std::string> cases[] = {
+        {"अक्षर", "अ"},
+        {"অক্ষর", "অ"},
+        {"ਅਪ੍ਰੈਲ", "ਅ"},
+        {"અક્ષર", "અ"},
+        {"ଅକ୍ଷର", "ଅ"},
+        {"అక్షర", "అ"},
+        {"ಅಕ್ಷರ", "ಅ"},
+        {"അക്ഷര", "അ"},
+        // A Tamil virama ends a letter; an accent belongs to its letter.
+        {"அக்கா", "அக்"},
+        {"cafe\u0301s", "caf"},
+    };
+    field->setMaxLength(3);
+    for (const auto& [typed, kept] : cases) {
+        tap(OnField);
+        type(typed);
+        EXPECT_EQ(field->getString(), kept) << typed;
+        while (!field->getString().empty())
+            press(Key::Backspace);
+        press(Key::Enter);
+    }
+}
+
 TEST_F(TextFieldTest, GivesUpTheKeyboard)
 {
     addProbe(scene(), "behind", {.z = -1});
