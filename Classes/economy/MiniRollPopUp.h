@@ -59,7 +59,7 @@ private:
     CMenuItemImage* m_pBuyButton = nullptr;
     CMenuItemImage* m_pFreeRollButton = nullptr;
     Node* m_pTimerPanel = nullptr;
-    Sprite* m_pTutorialShade = nullptr;
+    Node* m_pTutorialShade = nullptr;
     Label* m_pTimerLabel = nullptr;
     Label* m_pStartLabel = nullptr;
     Label* m_pCounterLabel = nullptr;

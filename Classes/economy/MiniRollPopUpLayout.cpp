@@ -32,7 +32,7 @@ void MiniRollPopUp::buildFrame()
     m_pPrizeTable = add(make<PrizeTable>(), {.at = {0, 0}, .z = 1});
     // The shade lies over the prizes, and under all that the player is to look at.
     if (m_bIsTutorial) {
-        m_pTutorialShade = add(makePanel(palette::Dim, {PanelWidth / SquareSide, UsualPanelHeight / SquareSide}),
+        m_pTutorialShade = add(makeRoundedPanel({PanelWidth, UsualPanelHeight}, palette::Dim, frame::Corner),
                                {.at = DesignCentre, .opacity = 0, .z = 1});
     }
     m_pTitleLabel = addHeader(UsualHeaderY, translate("StopClock"), image::WatchIcon, TitleGrown);
@@ -42,8 +42,7 @@ void MiniRollPopUp::buildFrame()
 
 void MiniRollPopUp::buildStartButton()
 {
-    m_pStartButton = addButton(getButtonMade(method(this, &MiniRollPopUp::OnStartButtonPressed),
-                                             {.face = tone::Green, .pressedFace = tone::Red}),
+    m_pStartButton = addButton(getButtonMade(method(this, &MiniRollPopUp::OnStartButtonPressed), {.face = tone::Green}),
                                {.at = {DesignCentre.x, 288}});
     m_pStartLabel =
         stretchWithFace(*m_pStartButton, StartButtonStretch)->addChild(systemLabel("", {.size = 36, .fit = {290, 72}}));
@@ -59,9 +58,10 @@ void MiniRollPopUp::setStartCaption(std::string_view text, Color color)
 
 void MiniRollPopUp::buildRefillOffers()
 {
+    // A figure, not a button: a row of the panel, as the prizes are.
     m_pTimerPanel = add(make<Node>(), {.at = {DesignCentre.x, 353}, .z = 1});
-    m_pTimerPanel->addChild(makePanel(palette::Amber, OfferStretch));
-    m_pTimerLabel = m_pTimerPanel->addChild(systemLabel("", {.size = 25, .fit = OfferCaptionRoom}));
+    m_pTimerPanel->addChild(makeRoundedBand({OfferStretch.x * SquareSide, OfferStretch.y * SquareSide}));
+    m_pTimerLabel = m_pTimerPanel->addChild(systemLabel("", {.size = 30, .fit = OfferCaptionRoom}));
 
     m_pFreeRollButton =
         addButton(getButtonMade(method(this, &MiniRollPopUp::OnFreeRollButtonPressed), {.face = tone::Green}),
@@ -84,7 +84,7 @@ void MiniRollPopUp::beginTutorial()
 void MiniRollPopUp::RemoveAlphaBg()
 {
     if (m_pTutorialShade) {
-        Sprite* shade = std::exchange(m_pTutorialShade, nullptr);
+        Node* shade = std::exchange(m_pTutorialShade, nullptr);
         shade->stopAllActions();
         shade->runAction(act::sequence({act::fadeOut(0.2), act::removeSelf()}));
     }

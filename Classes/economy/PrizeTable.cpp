@@ -7,7 +7,7 @@ namespace quillo {
 
 namespace {
 
-constexpr Color BarColor{47, 52, 57};
+constexpr int BarOpacity = 51; ///< A row is a translucent black band, as a shop's.
 constexpr Color WinningColor{226, 166, 31};
 constexpr LabelStyle RowText{.size = 20, .fit = {260, 48}};
 constexpr float RibbonTextY = 646;
@@ -18,7 +18,7 @@ constexpr int Blinks = 3;
 
 PrizeTable::PrizeTable()
 {
-    addChild(makePanel(palette::Panel, {6.703, 6.596}), {.at = {DesignCentre.x, 430}});
+    addChild(makeRoundedBand({429, 422}), {.at = {DesignCentre.x, 430}});
     addChild(make<Sprite>(image::Ribbon), {.at = {DesignCentre.x, 637}, .scale = {0.69, 0.5}});
     addChild(systemLabel(translate("Prizes"), {.size = 35, .fit = {380, 52}}), {.at = {DesignCentre.x, RibbonTextY}});
 
@@ -34,7 +34,7 @@ void PrizeTable::addRow(std::size_t row, Ref<Label> range)
 {
     const MiniRollPrizeBand& band = PrizeBands[row];
     const float y = 552 - 62 * static_cast<float>(row);
-    m_pPrizeBars[row] = addChild(makePanel(BarColor, {6.39, 0.8125}), {.at = {DesignCentre.x, y}});
+    m_pPrizeBars[row] = addChild(makeRoundedBand({409, 52}, BarOpacity), {.at = {DesignCentre.x, y}});
     addChild(std::move(range), {.at = {308, y}});
     if (band.coins > 0) {
         addPrizeItems(y, band.coins);
@@ -53,11 +53,11 @@ void PrizeTable::addPrizeItems(float y, int coins)
 void PrizeTable::showResult(const MiniRollPrizeBand* band, Callback onShown)
 {
     if (band) {
-        Sprite& bar = *m_pPrizeBars[band - PrizeBands.data()];
+        Node& bar = *m_pPrizeBars[band - PrizeBands.data()];
         doBlinkAnimation(bar, WinningColor);
         doPrizeAddUpAnimation(*band, bar.getPosition());
     } else {
-        for (Sprite* bar : m_pPrizeBars)
+        for (Node* bar : m_pPrizeBars)
             doBlinkAnimation(*bar, colors::Red);
     }
     runAction(act::after(Blinks * 2 * BlinkStep, std::move(onShown)));
@@ -81,10 +81,15 @@ void PrizeTable::doPrizeAddUpAnimation(const MiniRollPrizeBand& band, Vec2 from)
         }));
 }
 
-void PrizeTable::doBlinkAnimation(Sprite& bar, Color color)
+void PrizeTable::doBlinkAnimation(Node& bar, Color color)
 {
+    // The band lights up in the colour, and goes back to its shade.
     bar.runAction(
-        act::repeat(act::sequence({act::tintTo(BlinkStep, color), act::tintTo(BlinkStep, BarColor)}), Blinks));
+        act::repeat(act::sequence({
+                        act::spawn({act::tintTo(BlinkStep, color), act::fadeTo(BlinkStep, 255)}),
+                        act::spawn({act::tintTo(BlinkStep, colors::Black), act::fadeTo(BlinkStep, BarOpacity)}),
+                    }),
+                    Blinks));
 }
 
 } // namespace quillo

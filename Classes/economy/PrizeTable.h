@@ -18,9 +18,9 @@ private:
     void addRow(std::size_t row, Ref<Label> range);
     void addPrizeItems(float y, int coins);
     void doPrizeAddUpAnimation(const MiniRollPrizeBand& band, Vec2 from);
-    static void doBlinkAnimation(Sprite& bar, Color color);
+    static void doBlinkAnimation(Node& bar, Color color);
 
-    std::array<Sprite*, PrizeBands.size()> m_pPrizeBars{};
+    std::array<Node*, PrizeBands.size()> m_pPrizeBars{};
 };
 
 } // namespace quillo

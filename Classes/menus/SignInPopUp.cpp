@@ -12,7 +12,8 @@ SignInPopUp::SignInPopUp(Callback onResult) : PopUp(std::move(onResult))
 
     addPanel(DesignCentre, UsualPanelHeight);
     addHeader(UsualHeaderY, translate("SignIn"), image::GameServiceIcon);
-    addTipsBox(612, 3);
+    // As the other pop-ups with a tip: the tip just under the title, and the two answers under it.
+    addTipsBox(674, 3.5);
     buildButtons();
 
     listen(event::PlayServiceLogInSucceed, method(this, &SignInPopUp::OnPlayServiceLogInSucceed));
@@ -26,13 +27,15 @@ void SignInPopUp::buildButtons()
     const std::string caption = translate(host().isPlayServicesLoggedIn() ? "SignOut" : "SignIn");
     const CaptionedButton signIn =
         makeFlatButton(BigFlatButton, {.text = caption, .size = 42, .icon = image::GameServiceIcon},
-                       method(this, &SignInPopUp::OnPlayServiceButtonPressed), {.face = tone::Red});
-    addButton(signIn.item, {.at = {DesignCentre.x, 303}});
+                       method(this, &SignInPopUp::OnPlayServiceButtonPressed), {});
+    addButton(signIn.item, {.at = {DesignCentre.x, 434}});
     m_pSignInLabel = signIn.label;
 
-    auto dontRemind = systemLabel(translate("DontRemind"), {.size = 25, .fit = {500, 0}});
-    dontRemind->setBox({0, 48});
-    addButton(make<MenuItemLabel>(dontRemind, method(this, &SignInPopUp::OnDontRemind)), {.at = {DesignCentre.x, 175}});
+    // For good: nothing turns the reminder on again.
+    addButton(makeFlatButton(BigFlatButton, {.text = translate("DontRemind"), .size = 36},
+                             method(this, &SignInPopUp::OnDontRemind), {.face = tone::Red})
+                  .item,
+              {.at = {DesignCentre.x, 253}});
 }
 
 void SignInPopUp::OnPlayServiceButtonPressed()

@@ -1,20 +1,22 @@
 #include "versus/CoinBox.h"
 
 #include "core/ui/Kit.h"
+#include "core/ui/Palette.h"
+#include "core/ui/RoundedShapes.h"
 #include "core/ui/StarBurst.h"
 
 namespace quillo {
 
 namespace {
 
-constexpr float Rim = 3.5;
 constexpr float CoinScale = 0.48;
 constexpr float CoinRoom = 48; ///< At the right end.
-
-Scale stretchTo(float width, float height)
-{
-    return {width / SquareSide, height / SquareSide};
-}
+constexpr float Corner = 16;
+constexpr float Groove = 4; ///< The darker edge along the top, as the coin plate's.
+// The coin plate's colours, under dark figures.
+constexpr Color PlateShade{227, 201, 168};
+constexpr Color PlateFace{255, 246, 229};
+constexpr Color Figures = palette::Plum;
 
 } // namespace
 
@@ -24,14 +26,18 @@ CoinBox::CoinBox(Size size, std::string_view amount, std::string_view caption)
     m_coinPlace = {(size.width - CoinRoom) / 2, captioned ? -size.height / 5 : 0};
 
     passLooksDown();
-    addChild(makePanel(palette::AmberRim, stretchTo(size.width + 2 * Rim, size.height + 2 * Rim)));
-    addChild(makePanel(palette::Amber, stretchTo(size.width, size.height)));
+    auto plate = make<RoundedShapes>();
+    plate->setContentSize(size);
+    plate->addShape({{}, size}, Corner, PlateShade);
+    plate->addShape({{}, {size.width, size.height - Groove}}, Corner, PlateFace);
+    addChild(std::move(plate), {.anchor = {0.5, 0.5}});
     if (captioned) {
-        addChild(systemLabel(caption, {.size = 22, .fit = {size.width - 12, size.height / 2}}),
-                 {.at = {0, size.height / 4}});
+        addChild(systemLabel(caption, {.size = 22, .fit = {size.width - 12, size.height / 2}, .shadow = NoShadow}),
+                 {.at = {0, size.height / 4}, .tint = Figures});
     }
-    m_pAmountLabel = addChild(systemLabel(amount, {.size = 30, .fit = {size.width - CoinRoom - 12, 0}}),
-                              {.at = {2 - CoinRoom / 2, m_coinPlace.y}, .z = 1});
+    m_pAmountLabel =
+        addChild(trueTypeLabel(amount, {.size = 34, .fit = {size.width - CoinRoom - 12, 0}, .shadow = NoShadow}),
+                 {.at = {2 - CoinRoom / 2, m_coinPlace.y}, .tint = Figures, .z = 1});
     m_pCoin = addChild(make<Sprite>(image::Coin), {.at = m_coinPlace, .scale = CoinScale});
 }
 

@@ -4,7 +4,8 @@
 
 namespace quillo {
 
-/// An amber box with an amount and a coin: a stake, or the pot. It stands on its middle and fades as one.
+/// A rounded plate with an amount and a coin, as the coin counter's: a stake, or the pot. It stands on its middle and
+/// fades as one.
 class CoinBox final : public Node {
 public:
     static constexpr int CoinsPerStream = 20;

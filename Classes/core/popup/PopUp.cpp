@@ -7,7 +7,7 @@
 namespace quillo {
 
 namespace {
-constexpr Size TitleRoom{410, 68};
+constexpr float TitleHeight = 68;
 constexpr float TitleSize = 40;
 } // namespace
 
@@ -79,32 +79,38 @@ Node* PopUp::addPanel(Vec2 centre, float height)
 
 Label* PopUp::addHeader(float y, std::string_view title, std::string_view icon, float pulse)
 {
-    constexpr float IconRoom = 76;
     constexpr Size IconInk{60, 46}; ///< At most; every header's icon is as tall, unless it is wide.
-    constexpr float IconToText = 46;
+    constexpr float IconToText = 16;
+    // The room of the icon and the title: from a margin inside the panel to a little short of the close button.
+    constexpr float Left = DesignCentre.x - PanelWidth / 2 + 12;
+    constexpr float Right = CloseButtonX - 28 - 4;
 
     const Vec2 middle{DesignCentre.x, y};
     add(makeHeaderBand(PanelWidth), {.at = middle});
-    Label* label = add(systemLabel(title, {.size = TitleSize,
-                                           .fit = {(TitleRoom.width - IconRoom) / pulse, TitleRoom.height / pulse}}),
-                       {.at = middle + Vec2{IconRoom / 2, 0}, .z = 1});
 
     auto picture = make<Sprite>(icon);
     const Rect ink = picture->getInkBox();
     const float scale = std::min(IconInk.width / ink.size.width, IconInk.height / ink.size.height);
-    const float textWidth = label->getContentSize().width * pulse;
-    const Vec2 at =
-        title.empty() ? middle : Vec2{DesignCentre.x - (IconRoom + textWidth) / 2 + IconRoom - IconToText, y};
+    const float iconWidth = ink.size.width * scale;
+    const Size textRoom{(Right - Left - iconWidth - IconToText) / pulse, TitleHeight / pulse};
+    Label* label = add(systemLabel(title, {.size = TitleSize, .fit = textRoom}), {.at = middle, .z = 1});
+
+    // The icon and the title, at its largest, stand in the middle of the band, or as far left as they must to keep
+    // clear of the close button.
+    const float textWidth = title.empty() ? 0 : label->getContentSize().width * pulse;
+    const float width = iconWidth + (title.empty() ? 0 : IconToText + textWidth);
+    const float left = std::min(DesignCentre.x - width / 2, Right - width);
+    label->setPositionX(toLocal(Vec2{left + width - textWidth / 2, y}).x);
     // Placed by the middle of its ink, which many icons have off the middle of their canvas.
     const Vec2 inkOffset = ink.centre() - centreOf(*picture);
-    add(std::move(picture), {.at = at - inkOffset * scale, .scale = scale, .z = 1});
+    add(std::move(picture), {.at = Vec2{left + iconWidth / 2, y} - inkOffset * scale, .scale = scale, .z = 1});
     return label;
 }
 
 MenuItem* PopUp::addCloseButton(float y, std::string_view resultName)
 {
     return addButton(makeIconButton(image::Close, reporter(CloseTag, resultName)),
-                     {.at = {623, y}, .opacity = 150, .tag = CloseTag});
+                     {.at = {CloseButtonX, y}, .opacity = 150, .tag = CloseTag});
 }
 
 Sprite* PopUp::addBand(float y, float scaleY)

@@ -48,6 +48,7 @@ protected:
     /// The panel that most pop-ups stand on, and where its header is.
     static constexpr float UsualPanelHeight = 776;
     static constexpr float UsualHeaderY = 864;
+    static constexpr float CloseButtonX = 623;
 
     /// `origin` is the design point on which the open pop-up stands: (0, 0) for one that fills the screen.
     explicit PopUp(Callback onResult, Vec2 origin = DesignCentre);

@@ -55,10 +55,17 @@ Ref<Node> makeHeaderBand(float width)
     return band;
 }
 
+Ref<Node> makeRoundedPanel(Size size, Color color, float corner)
+{
+    auto panel = makeShapes(size);
+    panel->addShape({{}, size}, corner, color);
+    return panel;
+}
+
 Ref<Node> makeRoundedBand(Size size, int opacity)
 {
-    auto band = makeShapes(size);
-    band->addShape({{}, size}, frame::RowCorner, colors::White);
+    // White under a black tint, so that it can blink in any colour.
+    auto band = makeRoundedPanel(size, colors::White);
     band->place({.tint = colors::Black, .opacity = opacity});
     return band;
 }

@@ -28,6 +28,9 @@ Ref<Node> makePopUpPanel(Size size);
 /// on its middle.
 Ref<Node> makeHeaderBand(float width);
 
+/// A plain rounded rectangle, which stands on its middle.
+Ref<Node> makeRoundedPanel(Size size, Color color, float corner = frame::RowCorner);
+
 /// A translucent black row with round corners, inset in a panel. It stands on its middle.
 Ref<Node> makeRoundedBand(Size size, int opacity = 51);
 
