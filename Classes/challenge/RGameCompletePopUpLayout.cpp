@@ -78,16 +78,21 @@ void RGameCompletePopUp::buildButtons()
 
 Ref<MenuItem> RGameCompletePopUp::makeEarnButton()
 {
-    auto button = makeSquareButton(method(this, &RGameCompletePopUp::OnEarnCoinButtonPressed));
+    // A video pays the bonus: free.
+    auto button =
+        makeButton(buttonSize::Square, method(this, &RGameCompletePopUp::OnEarnCoinButtonPressed), tone::Green);
+    const Color ink = inkOn(tone::Green);
 
     // The verb comes first in English, and last in the Indian languages.
     const Vec2 toCaption{0, languageIs({"ENGLISH"}) ? 17.0F : -17.0F};
     const Vec2 row = faceOf(*button) - toCaption;
     button->addCustomChild(
-        systemLabel(translate("Earn"),
-                    {.size = languageIs({"TELUGU", "HINDI", "BANGLA"}) ? 18.0F : 25.0F, .fit = {86, 36}}),
-        {.at = faceOf(*button) + toCaption, .z = 1});
-    button->addCustomChild(systemLabel("X3", {.size = 25}), {.at = row, .anchor = edge::Right, .z = 1});
+        systemLabel(
+            translate("Earn"),
+            {.size = languageIs({"TELUGU", "HINDI", "BANGLA"}) ? 18.0F : 25.0F, .fit = {86, 36}, .shadow = NoShadow}),
+        {.at = faceOf(*button) + toCaption, .tint = ink, .z = 1});
+    button->addCustomChild(systemLabel("X3", {.size = 25, .shadow = NoShadow}),
+                           {.at = row, .anchor = edge::Right, .tint = ink, .z = 1});
     button->addCustomChild(make<Sprite>(image::Coin), {.at = row + Vec2{18, 0}, .scale = 0.4, .z = 1});
     return button;
 }

@@ -60,10 +60,14 @@ void RevivePopUp::buildButtons()
     coins->addCustomChild(trueTypeLabel(std::to_string(RevivePrice), {.size = 50}), {.at = face - Vec2{40, 0}, .z = 2});
     coins->addCustomChild(make<Sprite>(image::Coin), {.at = face + Vec2{40, 0}, .scale = 0.85, .z = 2});
 
-    auto* video = addButton(makeWideButton(method(this, &RevivePopUp::OnWatchVideoButtonPressed)), {.at = {384, 196}});
-    video->addCustomChild(systemLabel(translate("WatchVideo"), {.wrap = 230, .fit = {230, 80}}),
-                          {.at = face + Vec2{35, 0}, .z = 2});
-    video->addCustomChild(make<Sprite>(image::VideoIcon), {.at = {100, face.y}, .scale = 0.75, .z = 2});
+    // The free way on.
+    auto* video =
+        addButton(makeButton(buttonSize::Wide, method(this, &RevivePopUp::OnWatchVideoButtonPressed), tone::Green),
+                  {.at = {384, 196}});
+    const Color ink = inkOn(tone::Green);
+    video->addCustomChild(systemLabel(translate("WatchVideo"), {.wrap = 230, .fit = {230, 80}, .shadow = NoShadow}),
+                          {.at = face + Vec2{35, 0}, .tint = ink, .z = 2});
+    video->addCustomChild(make<Sprite>(image::VideoIcon), {.at = {100, face.y}, .scale = 0.75, .tint = ink, .z = 2});
 }
 
 void RevivePopUp::OnUpdateFrame(float dt)

@@ -50,9 +50,8 @@ void SpecialCompletePopUp::addText(std::string_view tag, float size, float hidde
 void SpecialCompletePopUp::addHomeButton()
 {
     constexpr float ShownY = 144;
-    auto* button =
-        addButton(makeButton(buttonSize::Long, method(this, &SpecialCompletePopUp::UnLoadElement), tone::Red),
-                  {.at = {DesignCentre.x, -ShownY}, .scale = upright()});
+    auto* button = addButton(makeButton(buttonSize::Long, method(this, &SpecialCompletePopUp::UnLoadElement)),
+                             {.at = {DesignCentre.x, -ShownY}, .scale = upright()});
     const float faceY = faceOf(*button).y;
     button->addCustomChild(systemLabel(translate("Home"), {.size = 60, .fit = {300, 88}}),
                            {.at = {185, faceY}, .z = 1});

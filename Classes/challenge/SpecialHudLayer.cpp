@@ -86,8 +86,8 @@ void SpecialHudLayer::buildButtons()
     Sprite* bar = addChild(makePanel({51, 67, 97}, upright({12, 2.25})), {.at = hintRow, .z = 1});
     bar->addChild(make<Sprite>(image::Shade), {.at = {SquareSide / 2, 0}, .anchor = edge::Top, .tint = palette::Plum});
 
-    const HintButtonStyle red{.size = buttonSize::Medium, .tone = tone::Red, .price = 25};
-    m_pHintButton = m_menu->addChild(make<HintButton>(nullptr, red), {.at = hintRow, .scale = upright()});
+    const HintButtonStyle style{.size = buttonSize::Medium, .price = 25};
+    m_pHintButton = m_menu->addChild(make<HintButton>(nullptr, style), {.at = hintRow, .scale = upright()});
     m_menu->addChild(makeIconButton(image::Plus, method(this, &SpecialHudLayer::OnAddCoinButtonPressed)),
                      {.at = fromTop(515, TopRowY), .anchor = edge::Left, .scale = upright()});
 }

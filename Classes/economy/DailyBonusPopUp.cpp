@@ -76,8 +76,11 @@ void DailyBonusPopUp::addCoinWithCount(float y, int amount, bool claimed)
 void DailyBonusPopUp::addClaimButton(float y)
 {
     CMenuItemImage* button =
-        addButton(getButtonMade(method(this, &DailyBonusPopUp::OnClaimedButtonPressed)), {.at = {StatusColumn, y}});
-    stretchWithFace(*button, {3, 1.175})->addChild(systemLabel(translate("Claim"), {.size = 34, .fit = {172, 70}}));
+        addButton(getButtonMade(method(this, &DailyBonusPopUp::OnClaimedButtonPressed), {.face = tone::Green}),
+                  {.at = {StatusColumn, y}});
+    stretchWithFace(*button, {3, 1.175})
+        ->addChild(systemLabel(translate("Claim"), {.size = 34, .fit = {172, 70}, .shadow = NoShadow}),
+                   {.tint = inkOn(tone::Green)});
 }
 
 void DailyBonusPopUp::addQuestionWithText(float y, bool withText)

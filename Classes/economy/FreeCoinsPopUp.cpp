@@ -27,10 +27,16 @@ constexpr Scale EntryStretch{6.875, 1.243};
 constexpr Vec2 IconPlace{-170, -3};
 constexpr float CaptionWidth = 230;
 
+/// Every entry is free.
+constexpr const ButtonTone& Tone = tone::Green;
+const Color Ink = inkOn(Tone);
+constexpr LabelStyle Caption{.size = 30, .shadow = NoShadow};
+
 void addCoinsWithCount(Node& face, int coins)
 {
     face.addChild(make<Sprite>(image::Coin), {.at = {146, 0}, .scale = 0.62});
-    face.addChild(trueTypeLabel(std::to_string(coins), {.size = 25}), {.at = {176, 0}, .anchor = edge::Left});
+    face.addChild(trueTypeLabel(std::to_string(coins), {.size = 25, .shadow = NoShadow}),
+                  {.at = {176, 0}, .anchor = edge::Left, .tint = Ink});
 }
 
 void switchOff(MenuItem& button, Color tint)
@@ -77,9 +83,10 @@ void FreeCoinsPopUp::buildDailyBonusEntry()
     const auto [button, face] = addEntry(804, reporter(DailyBonusTag, result::DailyBonus));
     m_pDailyBonusButton = button;
     button->setTag(DailyBonusTag);
-    m_pWatchIcon = face->addChild(make<Sprite>(image::WatchIcon), {.at = IconPlace});
-    m_pDailyBonusLabel = face->addChild(systemLabel(translate("DailyBonus"), {.size = 30}));
-    m_pDailyBonusTimerLabel = face->addChild(systemLabel("", {.size = 30}), {.at = {80, 0}, .anchor = edge::Left});
+    m_pWatchIcon = face->addChild(make<Sprite>(image::WatchIcon), {.at = IconPlace, .tint = Ink});
+    m_pDailyBonusLabel = face->addChild(systemLabel(translate("DailyBonus"), Caption), {.tint = Ink});
+    m_pDailyBonusTimerLabel =
+        face->addChild(systemLabel("", Caption), {.at = {80, 0}, .anchor = edge::Left, .tint = Ink});
     UpdateBonusTimer();
 }
 
@@ -88,8 +95,9 @@ void FreeCoinsPopUp::buildMiniRollEntry()
     const auto [button, face] = addEntry(673, reporter(MiniRollTag, result::MiniRoll));
     m_pMiniRollButton = button;
     button->setTag(MiniRollTag);
-    face->addChild(make<Sprite>(image::WatchIcon), {.at = IconPlace});
-    m_pMiniRollLabel = face->addChild(systemLabel("", {.size = 30, .fit = {320, 72}}));
+    face->addChild(make<Sprite>(image::WatchIcon), {.at = IconPlace, .tint = Ink});
+    m_pMiniRollLabel =
+        face->addChild(systemLabel("", {.size = 30, .fit = {320, 72}, .shadow = NoShadow}), {.tint = Ink});
     m_pMiniRollBadge = face->addChild(make<TicketBadge>(1.0F, 0), {.at = {206, 28}});
     UpdateTimer();
 }
@@ -107,7 +115,8 @@ void FreeCoinsPopUp::buildOffers()
 
 FreeCoinsPopUp::Entry FreeCoinsPopUp::addEntry(float y, MenuItem::Handler onPressed)
 {
-    CMenuItemImage* button = addButton(getButtonMade(std::move(onPressed)), {.at = {DesignCentre.x, y}});
+    CMenuItemImage* button =
+        addButton(getButtonMade(std::move(onPressed), {.face = Tone}), {.at = {DesignCentre.x, y}});
     return {button, stretchWithFace(*button, EntryStretch)};
 }
 
@@ -115,9 +124,10 @@ CMenuItemImage* FreeCoinsPopUp::addOffer(float y, std::string_view icon, std::st
                                          MenuItem::Handler onPressed)
 {
     const auto [button, face] = addEntry(y, std::move(onPressed));
-    face->addChild(make<Sprite>(icon), {.at = IconPlace});
-    face->addChild(systemLabel(translate(captionTag), {.size = 30, .wrap = CaptionWidth, .fit = {CaptionWidth, 74}}),
-                   {.at = {-6, 0}});
+    face->addChild(make<Sprite>(icon), {.at = IconPlace, .tint = Ink});
+    face->addChild(systemLabel(translate(captionTag),
+                               {.size = 30, .wrap = CaptionWidth, .fit = {CaptionWidth, 74}, .shadow = NoShadow}),
+                   {.at = {-6, 0}, .tint = Ink});
     addCoinsWithCount(*face, coins);
     return button;
 }
@@ -125,7 +135,7 @@ CMenuItemImage* FreeCoinsPopUp::addOffer(float y, std::string_view icon, std::st
 void FreeCoinsPopUp::dimUsedOffers()
 {
     if (!me_bIsFacebookLike)
-        switchOff(*m_pFacebookLikeButton, palette::AmberRim);
+        switchOff(*m_pFacebookLikeButton, colors::Gray);
     if (!me_bTwitterShare)
         switchOff(*m_pTwitterButton, colors::Gray);
 }

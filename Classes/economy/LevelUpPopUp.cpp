@@ -29,9 +29,9 @@ Vec2 acrossTheEdge(const Node& riser)
 }
 
 /// The small square button of Earn, Share and Leaderboard, stretched by SmallStretch.
-Ref<CMenuItemImage> getButtonMadeForSmall(MenuItem::Handler onPressed)
+Ref<CMenuItemImage> getButtonMadeForSmall(MenuItem::Handler onPressed, const ButtonTone& tone = tone::Amber)
 {
-    return getButtonMade(std::move(onPressed));
+    return getButtonMade(std::move(onPressed), {.face = tone});
 }
 
 } // namespace
@@ -67,12 +67,15 @@ void LevelUpPopUp::buildRewardRow()
     addRiser(*m_pRewardLabel);
     addRiser(*addChild(make<Sprite>(image::Coin), {.at = {444, RewardY}, .scale = upright(), .z = 1}));
 
-    auto earn = getButtonMadeForSmall(method(this, &LevelUpPopUp::OnEarnCoinButtonPressed));
+    // A video pays the bonus: free.
+    auto earn = getButtonMadeForSmall(method(this, &LevelUpPopUp::OnEarnCoinButtonPressed), tone::Green);
     m_pEarnButton = earn.get();
     Node* face = addRisingButton(std::move(earn), {550.5, RewardY}, SmallStretch);
-    face->addChild(trueTypeLabel("X3", {.size = 27}), {.at = {-17, 19}});
+    const Color ink = inkOn(tone::Green);
+    face->addChild(trueTypeLabel("X3", {.size = 27, .shadow = NoShadow}), {.at = {-17, 19}, .tint = ink});
     face->addChild(make<Sprite>(image::Coin), {.at = {20, 19}, .scale = 0.42});
-    face->addChild(systemLabel(translate("Earn"), {.size = 27, .fit = {84, 42}}), {.at = {0, -19}});
+    face->addChild(systemLabel(translate("Earn"), {.size = 27, .fit = {84, 42}, .shadow = NoShadow}),
+                   {.at = {0, -19}, .tint = ink});
 }
 
 void LevelUpPopUp::buildButtons()

@@ -67,20 +67,23 @@ void NotEnoughCoinsPopUp::buildFreeOffers()
         disableAndDim(*m_pFacebookButton);
 }
 
-CMenuItemImage* NotEnoughCoinsPopUp::addRowButton(Row row, MenuItem::Handler onPressed)
+CMenuItemImage* NotEnoughCoinsPopUp::addRowButton(Row row, MenuItem::Handler onPressed, const ButtonTone& tone)
 {
-    return addButton(makeButton(buttonSize::Offer, std::move(onPressed)), {.at = buttonOf(row)});
+    return addButton(makeButton(buttonSize::Offer, std::move(onPressed), tone), {.at = buttonOf(row)});
 }
 
 CMenuItemImage* NotEnoughCoinsPopUp::addFreeOffer(Row row, int coins, std::string_view icon,
                                                   std::string_view captionTag, MenuItem::Handler onPressed)
 {
     addRow(buttonOf(row).y, coins, CoinPile::Triangle);
-    CMenuItemImage* button = addRowButton(row, std::move(onPressed));
-    Sprite* sign = button->addCustomChild(make<Sprite>(icon), {.at = {34, FaceMiddle.y}, .z = 2});
+    // Free, as the packs are not.
+    CMenuItemImage* button = addRowButton(row, std::move(onPressed), tone::Green);
+    const Color ink = inkOn(tone::Green);
+    Sprite* sign = button->addCustomChild(make<Sprite>(icon), {.at = {34, FaceMiddle.y}, .tint = ink, .z = 2});
     sign->setScale(40 / sign->getContentSize().width);
-    button->addCustomChild(systemLabel(translate(captionTag), {.size = 25, .wrap = 132, .fit = {132, 64}}),
-                           {.at = {126, FaceMiddle.y}, .z = 2});
+    button->addCustomChild(
+        systemLabel(translate(captionTag), {.size = 25, .wrap = 132, .fit = {132, 64}, .shadow = NoShadow}),
+        {.at = {126, FaceMiddle.y}, .tint = ink, .z = 2});
     return button;
 }
 

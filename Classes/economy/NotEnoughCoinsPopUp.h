@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/ButtonPlate.h"
 #include "economy/CoinStorePopUp.h"
 
 namespace quillo {
@@ -17,7 +18,7 @@ private:
 
     void buildFrame();
     void buildFreeOffers();
-    CMenuItemImage* addRowButton(Row row, MenuItem::Handler onPressed);
+    CMenuItemImage* addRowButton(Row row, MenuItem::Handler onPressed, const ButtonTone& tone = tone::Amber);
     CMenuItemImage* addFreeOffer(Row row, int coins, std::string_view icon, std::string_view captionTag,
                                  MenuItem::Handler onPressed);
     void addBuyButton(Row row, const CoinPack& pack, CoinPile pile);

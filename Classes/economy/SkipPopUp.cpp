@@ -9,6 +9,7 @@ namespace {
 constexpr float TipsY = 433;
 constexpr Vec2 WhatsAppPlace{384, 188.5};
 constexpr float FaceY = 57; ///< The middle of a button above its lip.
+const Color Ink = inkOn(tone::Green);
 
 } // namespace
 
@@ -40,14 +41,15 @@ void SkipPopUp::buildFrame()
 void SkipPopUp::buildButtons()
 {
     addOffer({DesignCentre.x, 288.5}, image::VideoIcon, method(this, &SkipPopUp::OnWatchVideoButtonPressed))
-        ->addCustomChild(systemLabel(translate("WatchVideo"), {.size = 40, .fit = {300, 84}}),
-                         {.at = {260, FaceY}, .z = 2});
+        ->addCustomChild(systemLabel(translate("WatchVideo"), {.size = 40, .fit = {300, 84}, .shadow = NoShadow}),
+                         {.at = {260, FaceY}, .tint = Ink, .z = 2});
 
     m_pWhatsAppButton = addOffer(WhatsAppPlace, image::WhatsAppIcon, method(this, &SkipPopUp::OnWhatsAppShare));
-    m_pWhatsAppButton->addCustomChild(systemLabel(translate("Share"), {.size = 40, .fit = {190, 84}}),
-                                      {.at = {194, FaceY}, .z = 2});
-    m_pWhatsAppButton->addCustomChild(trueTypeLabel(formatText("+%d", SkipPrice), {.size = 30}),
-                                      {.at = {368, FaceY}, .anchor = edge::Right, .z = 2});
+    m_pWhatsAppButton->addCustomChild(
+        systemLabel(translate("Share"), {.size = 40, .fit = {190, 84}, .shadow = NoShadow}),
+        {.at = {194, FaceY}, .tint = Ink, .z = 2});
+    m_pWhatsAppButton->addCustomChild(trueTypeLabel(formatText("+%d", SkipPrice), {.size = 30, .shadow = NoShadow}),
+                                      {.at = {368, FaceY}, .anchor = edge::Right, .tint = Ink, .z = 2});
     m_pWhatsAppButton->addCustomChild(make<Sprite>(image::Coin), {.at = {397, FaceY}, .scale = 0.6, .z = 2});
     if (!store().getBool(key::SkipShareOpen))
         disableAndDim(*m_pWhatsAppButton);
@@ -55,8 +57,10 @@ void SkipPopUp::buildButtons()
 
 CMenuItemImage* SkipPopUp::addOffer(Vec2 at, std::string_view icon, MenuItem::Handler onPressed)
 {
-    CMenuItemImage* button = addButton(makeWideButton(std::move(onPressed)), {.at = at, .scale = 0.8});
-    button->addCustomChild(make<Sprite>(icon), {.at = {60, FaceY}, .scale = 0.75, .z = 2});
+    // Both ways past the puzzle are free.
+    CMenuItemImage* button =
+        addButton(makeButton(buttonSize::Wide, std::move(onPressed), tone::Green), {.at = at, .scale = 0.8});
+    button->addCustomChild(make<Sprite>(icon), {.at = {60, FaceY}, .scale = 0.75, .tint = Ink, .z = 2});
     return button;
 }
 

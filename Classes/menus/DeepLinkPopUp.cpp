@@ -25,9 +25,8 @@ DeepLinkPopUp::DeepLinkPopUp(Callback onResult) : PopUp(std::move(onResult))
     setNativeAdCentre({DesignCentre.x, 531});
 
     addCloseButton(UsualHeaderY, result::DeepLinkClose);
-    const CaptionedButton tryNow =
-        makeFlatButton(BigFlatButton, {.text = translate("Trynow"), .size = 48, .color = palette::DarkGreen},
-                       reporter(TryNowTag, result::DeepLink), {.face = tone::Green});
+    const CaptionedButton tryNow = makeFlatButton(BigFlatButton, {.text = translate("Trynow"), .size = 48},
+                                                  reporter(TryNowTag, result::DeepLink), {});
     addButton(tryNow.item, {.at = {DesignCentre.x, 223}, .tag = TryNowTag});
 }
 

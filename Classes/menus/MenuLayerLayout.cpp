@@ -54,8 +54,9 @@ void MenuLayer::buildTopBar()
     Menu* menu = m_pTopBar->addChild(make<Menu>());
     MenuItem* buyCoins = menu->addChild(makeIconButton(image::Plus, method(this, &MenuLayer::OnBuyCoinsButtonPressed)),
                                         {.at = fromTop(515, TopBarY), .anchor = edge::Left, .scale = upright()});
-    m_pFreeCoinsButton = menu->addChild(makeSquareButton(method(this, &MenuLayer::OnFreeCoinsButtonPressed)),
-                                        {.at = fromTop(354, TopBarY), .scale = upright()});
+    m_pFreeCoinsButton =
+        menu->addChild(makeButton(buttonSize::Square, method(this, &MenuLayer::OnFreeCoinsButtonPressed), tone::Green),
+                       {.at = fromTop(354, TopBarY), .scale = upright()});
     const Vec2 middle = centreOf(*m_pFreeCoinsButton);
     m_pFreeCoinsButton->addCustomChild(make<Sprite>(image::Coin), {.at = middle + Vec2{0, 5}, .scale = 0.8, .z = 1});
     m_pFreeCoinsBadge = m_pFreeCoinsButton->addCustomChild(make<TicketBadge>(0.6, freeCoinTickets()),

@@ -49,9 +49,7 @@ Ref<CMenuItemImage> makeYesButton(MenuItem::Handler onPressed)
 
 Ref<CMenuItemImage> makeNoButton(MenuItem::Handler onPressed)
 {
-    return makeFlatButton(BigFlatButton, {.text = translate("No"), .color = palette::DarkGreen}, std::move(onPressed),
-                          {.face = tone::Green})
-        .item;
+    return makeFlatButton(BigFlatButton, {.text = translate("No")}, std::move(onPressed), {}).item;
 }
 
 } // namespace quillo

@@ -30,7 +30,8 @@ inline constexpr Scale BigFlatButton{7.296, 1.665};
 CaptionedButton makeFlatButton(Scale stretch, const Caption& caption, MenuItem::Handler onPressed,
                                const FlatButtonStyle& style);
 
-/// The two answers of a question. Yes is the red one, as it is the step that cannot be taken back.
+/// The two answers of a question. Yes is the red one, as it is the step that cannot be taken back; No, which leaves
+/// things as they are, the ordinary amber.
 Ref<CMenuItemImage> makeYesButton(MenuItem::Handler onPressed);
 Ref<CMenuItemImage> makeNoButton(MenuItem::Handler onPressed);
 

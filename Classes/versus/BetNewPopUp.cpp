@@ -27,8 +27,7 @@ BetNewPopUp::BetNewPopUp(Callback onResult) : StakeListPopUp(std::move(onResult)
 
 void BetNewPopUp::addBuyButton(Vec2 point, int row, int fee)
 {
-    auto button = makeButton(
-        buttonSize::Medium, [this, row, fee](MenuItem&) { OnBuyButtonPressed(row, fee); }, tone::Red);
+    auto button = makeButton(buttonSize::Medium, [this, row, fee](MenuItem&) { OnBuyButtonPressed(row, fee); });
     button->addCustomChild(
         trueTypeLabel(translate("Entry") + "  +" + std::to_string(fee), {.size = 35, .fit = {210, 60}}),
         {.at = faceOf(*button), .z = 2});

@@ -83,7 +83,7 @@ class PlayTest(GameTest):
         game.insist(lambda: self.display.tap(in_pop_up(623, 896)), POP_UP_GONE)
 
         game.insist(lambda: self.display.tap(PROFILE), "postAnalyticsScreen SignIn")
-        game.insist(lambda: self.display.tap(in_pop_up(384, 175)), POP_UP_GONE)
+        game.insist(lambda: self.display.tap(in_pop_up(384, 253)), POP_UP_GONE)
         game.insist(lambda: self.display.tap(PROFILE), POP_UP_OPENED)
         game.insist_in_output(lambda: self.display.tap(in_pop_up(464, 730)), "Name field event 0")
         for letter in name:

@@ -1,5 +1,7 @@
 #include "core/ui/ButtonPlate.h"
 
+#include "core/ui/Palette.h"
+
 #include <algorithm>
 
 namespace quillo {
@@ -22,6 +24,11 @@ void ButtonPlate::resize(Size size)
         addStrip(0, std::min(Lip + 2 * Corner, top - Lip), m_tone.lip);
     addStrip(std::max(bottom, top - Strip), top, m_pressed ? m_tone.face : m_tone.light);
     addStrip(bottom, top - Light, m_pressed ? m_tone.pressed : m_tone.face);
+}
+
+Color inkOn(const ButtonTone& tone)
+{
+    return tone.face == tone::Green.face ? palette::DarkGreen : colors::White;
 }
 
 void ButtonPlate::addStrip(float bottom, float top, Color color)
