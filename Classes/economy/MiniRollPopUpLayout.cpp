@@ -35,7 +35,8 @@ void MiniRollPopUp::buildFrame()
         m_pTutorialShade = add(makeRoundedPanel({PanelWidth, UsualPanelHeight}, palette::Dim, frame::Corner),
                                {.at = DesignCentre, .opacity = 0, .z = 1});
     }
-    m_pTitleLabel = addHeader(UsualHeaderY, translate("StopClock"), image::WatchIcon, TitleGrown);
+    // Only a tutorial pulses the title: then it leaves room to grow.
+    m_pTitleLabel = addHeader(UsualHeaderY, translate("StopClock"), image::WatchIcon, m_bIsTutorial ? TitleGrown : 1);
     m_pCounterLabel = add(trueTypeLabel("", {.size = 75}), {.at = {DesignCentre.x, 760}, .z = 1});
     addCloseButton(UsualHeaderY);
 }
