@@ -7,6 +7,18 @@ from pathlib import Path
 
 from game import BUILD, PATIENCE_SECONDS, GameTest, holds_within
 
+
+def thread_names(pid):
+    """The names of a process's threads; one that ends while they are read is passed over."""
+    names = []
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            names.append((task / "comm").read_text().strip())
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return names
+
+
 PICKER = "postAnalyticsScreen Languages"
 TAMIL = (254, 539)
 FAILURE_BOX = "Quillo cannot start"
@@ -202,7 +214,7 @@ class LauncherTest(GameTest):
         # The system knows the game as quillo, and its threads too, but those that the JVM and SDL name themselves.
         found = subprocess.run(["pgrep", "-x", "quillo"], capture_output=True, text=True).stdout.split()
         self.assertIn(str(game.process.pid), found)
-        names = [(task / "comm").read_text().strip() for task in Path(f"/proc/{game.process.pid}/task").iterdir()]
+        names = thread_names(game.process.pid)
         self.assertNotIn("java", names)
         self.assertGreater(names.count("quillo"), 2, names)
         self.assertEqual(self.display.window_size(), (360, 640))
