@@ -118,19 +118,25 @@ void MenuLayer::enterFromSplash()
         store().setBool(key::FirstMenuShown, true);
         m_bTouchOn = false;
         me_bTutorialClue = false;
-        // A notice that the game cannot save comes first: it would stand over the picker's buttons.
-        m_bPickerWaits = SavingNotice::get().isDue();
-        if (!m_bPickerWaits)
-            openPopUp(PopUpType::Language);
+        openAfterTheNotice(PopUpType::Language);
     } else if (me_bDailyBonusAvailable) {
         m_bTouchOn = false;
-        openPopUp(PopUpType::DailyBonus);
+        openAfterTheNotice(PopUpType::DailyBonus);
     } else if (me_iMiniRollCount > 0) {
         m_bIsScreenShotRequired = true;
-        openPopUp(PopUpType::MiniRoll);
+        openAfterTheNotice(PopUpType::MiniRoll);
     } else {
         flyIn();
     }
+}
+
+void MenuLayer::openAfterTheNotice(PopUpType type)
+{
+    // A notice that the game cannot save comes first: it would stand over the pop-up's buttons.
+    if (SavingNotice::get().isDue())
+        m_waitingPopUp = type;
+    else
+        openPopUp(type);
 }
 
 void MenuLayer::enterFromGame()
@@ -186,10 +192,8 @@ void MenuLayer::afterCaptureScreenShot(bool succeeded, const std::string& path)
 
 void MenuLayer::OnUpdateFrame()
 {
-    if (m_bPickerWaits && !SavingNotice::get().isDue()) {
-        m_bPickerWaits = false;
-        openPopUp(PopUpType::Language);
-    }
+    if (m_waitingPopUp != PopUpType::None && !SavingNotice::get().isDue())
+        openPopUp(std::exchange(m_waitingPopUp, PopUpType::None));
     if (m_bIsPollingPaused)
         return;
     if (me_bIsPromotionOfferEarn) {

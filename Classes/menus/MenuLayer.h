@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/popup/PopUpType.h"
 
 namespace quillo {
 
@@ -11,7 +12,6 @@ class MultiPlayerBettingLayer;
 class PlayerBadge;
 class PopUpManager;
 class TicketBadge;
-enum class PopUpType;
 
 /// The hub of the game: starts the modes, and hosts the menu's pop-ups and the versus lobby.
 class MenuLayer final : public Layer {
@@ -65,6 +65,7 @@ public:
 private:
     // Entry.
     void enterFromSplash();
+    void openAfterTheNotice(PopUpType type);
     void enterFromGame();
     void ShowMenuLayer();
     /// A notice that stays until the player touches the screen.
@@ -125,7 +126,7 @@ private:
     bool m_bIsScreenShotRequired = false;
     bool m_bIsPollingPaused = false; ///< The free-coins hub is up: polled answers wait.
     bool m_bIsLeaving = false;
-    bool m_bPickerWaits = false; ///< The first run's language picker waits for the not-saved notice to be closed.
+    PopUpType m_waitingPopUp = PopUpType::None; ///< Opens once the not-saved notice has been closed.
 };
 
 } // namespace quillo

@@ -296,6 +296,27 @@ TEST_F(CannotSaveTest, AGameThatCannotSaveLeavesEveryFileAsItWas)
     EXPECT_EQ(filesUnder(dataFolder), before);
 }
 
+TEST_F(CannotSaveTest, OnAFirstRunTheNoticeComesBeforeTheLanguagePickerThatItWouldCover)
+{
+    // A player who left at the picker meets it again.
+    launch();
+    wait(8);
+    ASSERT_EQ(openPopUp(), PopUpType::Language);
+    kill();
+    disk::protectExistingFiles(true);
+
+    launch();
+    wait(8);
+    ASSERT_TRUE(store().trouble());
+    EXPECT_TRUE(shows(SavingNotice::textFor(*store().trouble())));
+    EXPECT_EQ(openPopUp(), PopUpType::None);
+    EXPECT_THAT(coveredByTheNotice(*this), testing::IsEmpty());
+    tap(DesignCentre);
+    wait(2);
+    EXPECT_FALSE(find<Toasts>());
+    EXPECT_EQ(openPopUp(), PopUpType::Language);
+}
+
 std::string nameOf(const testing::TestParamInfo<Fault>& fault)
 {
     constexpr std::array Names{"FailOnce", "FullDisk", "Kill"};

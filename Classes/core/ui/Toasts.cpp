@@ -34,8 +34,8 @@ Toasts::Toasts(std::string_view message) : m_message(message)
 
 Toasts::Toasts(std::string_view message, std::string_view text) : m_message(message)
 {
-    // Smaller, and wider, so that it finds room on a screen full of buttons.
-    constexpr float TextWidth = 700;
+    // Smaller, and wider, so that it finds room on a screen full of buttons and a command fits on its line.
+    constexpr float TextWidth = 790;
     constexpr int MostLines = 9;
     addMessage(text, {.size = 22, .wrap = TextWidth}, MostLines);
 }
