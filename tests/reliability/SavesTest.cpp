@@ -264,6 +264,8 @@ TEST_F(CannotSaveTest, AGameThatCannotSaveLeavesEveryFileAsItWas)
     ASSERT_TRUE(director().captureScreenNow(ScreenshotFile));
     enterBackground();
     kill();
+    // A damaged document stays where it is too.
+    ASSERT_TRUE(writeFileSafely(dataFolder + "/" + Statistics, "[]"));
     const auto before = filesUnder(dataFolder);
     for (const char* name : {"settings.db", Statistics, Achievements, ScreenshotFile})
         ASSERT_TRUE(before.contains(dataFolder + "/" + name)) << name;
