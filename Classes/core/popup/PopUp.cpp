@@ -81,9 +81,10 @@ Label* PopUp::addHeader(float y, std::string_view title, std::string_view icon, 
 {
     constexpr Size IconInk{60, 46}; ///< At most; every header's icon is as tall, unless it is wide.
     constexpr float IconToText = 16;
-    // The room of the icon and the title: from a margin inside the panel to a little short of the close button.
-    constexpr float Left = DesignCentre.x - PanelWidth / 2 + 12;
-    constexpr float Right = CloseButtonX - 28 - 4;
+    // The room of the icon and the title: from a margin inside the panel to as far short of the close button.
+    constexpr float Margin = 12;
+    constexpr float Left = DesignCentre.x - PanelWidth / 2 + Margin;
+    constexpr float Right = CloseButtonX - 28 - Margin;
 
     const Vec2 middle{DesignCentre.x, y};
     add(makeHeaderBand(PanelWidth), {.at = middle});
