@@ -11,19 +11,29 @@ struct Sighting {
     enum class Kind {
         Text,    ///< The inked part of a label.
         Picture, ///< The part of a sprite's image that is not clear.
-        Button,  ///< A menu item that a touch would press now.
+        Button,  ///< A menu item that is shown or that a touch would press now, with all that it draws.
     };
 
     Kind kind;
     const Node* node;
     Rect box;
+    bool pressable = false; ///< A button that a touch would press now.
 };
 
 /// What the subtree draws in its next frame, in drawing order: only what is shown and not wholly faded out, and the
-/// buttons among it.
+/// buttons among it, with those that a touch would press however faded they are.
 std::vector<Sighting> sightAll(const Node& root);
-/// Only the buttons, which takes no picture's pixels.
+/// Only the buttons that a touch would press, which takes no picture's pixels.
 std::vector<Sighting> sightButtons(const Node& root);
+
+/// Of what `sightAll` saw, what a player can read: what is drawn after the last picture that spans the whole screen,
+/// as a pop-up's dim does.
+std::vector<Sighting> inSight(std::vector<Sighting> seen, Size screen);
+
+/// How much a box laid over the seen would hide of them, in square units: of their texts, their buttons and their
+/// pictures, but for a picture larger than the box every way, on which it lies as on its ground. Nodes under `except`
+/// are not counted.
+float hiddenBy(const std::vector<Sighting>& seen, const Rect& box, const Node* except = nullptr);
 
 /// Whether two boxes share more than a graze of `margin` across and up.
 bool overlaps(const Rect& a, const Rect& b, float margin = 0);

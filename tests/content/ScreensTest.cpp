@@ -8,6 +8,7 @@
 #include "board/TutorialManager.h"
 #include "core/Json.h"
 #include "core/ui/TicketBadge.h"
+#include "core/ui/Toasts.h"
 #include "engine/app/Engine.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <set>
 #include <sstream>
 
 namespace quillo {
@@ -118,6 +120,56 @@ Rect roomOf(const Label& label, const PopUp* popUp)
 /// The smallest text that a player can read at a glance, in pixels high at 768x1024.
 constexpr float SmallestText = 14;
 
+/// What a player can see of the running screen: under a pop-up, only what its dim leaves bright.
+std::vector<Sighting> inSightOnScreen()
+{
+    return inSight(sightAll(*director().getRunningScene()), DesignSize);
+}
+
+/// A picture that a box laid over it may lie on, as on its ground: what is larger than the box every way, a plain
+/// square, a pattern tile or a shadow.
+bool isGroundFor(const Sighting& picture, const Rect& box)
+{
+    const std::string& name = dynamic_cast<const Sprite&>(*picture.node).getImage();
+    return (picture.box.size.width > box.size.width && picture.box.size.height > box.size.height) ||
+           name == image::Square || name.starts_with("Pattern_") || name == "shadow.png" ||
+           name == "Screen_Divider.png";
+}
+
+/// What the box lies over of the seen, as a player would name it, but for what `ignored` says.
+std::vector<std::string> coveredBy(const Rect& box, const std::vector<Sighting>& seen,
+                                   const std::function<bool(const Node&)>& ignored)
+{
+    std::vector<std::string> covered;
+    for (const Sighting& under : seen) {
+        if (!overlap(box, under.box) || ignored(*under.node))
+            continue;
+        switch (under.kind) {
+        case Sighting::Kind::Text: covered.push_back(dynamic_cast<const Label&>(*under.node).getString()); break;
+        case Sighting::Kind::Button:
+            covered.push_back(formatText("the button at (%.0f, %.0f)", under.box.centre().x, under.box.centre().y));
+            break;
+        case Sighting::Kind::Picture:
+            if (!isGroundFor(under, box))
+                covered.push_back(dynamic_cast<const Sprite&>(*under.node).getImage());
+            break;
+        }
+    }
+    return covered;
+}
+
+bool isUnder(const Node& node, const Node& ancestor)
+{
+    for (const Node* up = &node; up; up = up->getParent()) {
+        if (up == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// The screens on which a toast has no clear place, and lies where it hides least.
+const std::set<std::string, std::less<>> ToastsMeantOver{};
+
 class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
     void SetUp() override
@@ -128,6 +180,12 @@ protected:
                 m_errors.emplace_back(line);
         });
         frameSize = GetParam().frame;
+        // The game's toasts, shown as the host shows them.
+        script.onRequest = [this](const std::string& request) {
+            constexpr std::string_view Toast = "showToastMessage ";
+            if (request.starts_with(Toast))
+                runtime->overlay().showToast(request.substr(Toast.size()));
+        };
         launchAsRegular([] {
             store().setString(key::Language, GetParam().language);
             store().setInt(key::Coins, 1250);
@@ -174,14 +232,39 @@ protected:
                 EXPECT_FALSE(overlap(ink, inkOnScreen(**other))) << "overlaps " << (*other)->getString();
         }
 
-        // Nothing that the host lays over the game hides a button that can be pressed.
-        for (const auto& [what, box] : {std::pair{"the toast", runtime->overlay().getToastBox()},
-                                        std::pair{"the native ad", nativeAdPanel(script, GetParam().frame)}}) {
+        // The ad that the host lays over the game hides no button that can be pressed.
+        if (const std::optional<Rect> ad = nativeAdPanel(script, GetParam().frame)) {
             for (const Sighting& button : seen) {
-                if (box && button.kind == Sighting::Kind::Button && overlap(*box, button.box))
-                    ADD_FAILURE() << what << " lies over a button at (" << button.box.centre().x << ", "
+                if (button.kind == Sighting::Kind::Button && button.pressable && overlap(*ad, button.box))
+                    ADD_FAILURE() << "the native ad lies over a button at (" << button.box.centre().x << ", "
                                   << button.box.centre().y << ")";
             }
+        }
+        expectToastsClear(screen);
+    }
+
+    /// The host's toast and the game's message toast lie over no text, tile, picture or button, but on the screens
+    /// that have no clear place for them.
+    void expectToastsClear(const std::string& screen) const
+    {
+        const bool meant = ToastsMeantOver.contains(screen);
+        const std::vector<Sighting> seen = inSightOnScreen();
+        const auto expectClear = [&](const char* toast, const Rect& box, const std::vector<Sighting>& under,
+                                     const std::function<bool(const Node&)>& ignored) {
+            for (const std::string& covered : coveredBy(box, under, ignored)) {
+                if (!meant)
+                    ADD_FAILURE() << toast << " lies over " << covered;
+            }
+        };
+        if (const std::optional<Rect> toast = runtime->overlay().getToastBox())
+            expectClear("the toast", *toast, seen, [](const Node&) { return false; });
+        for (const Toasts* message : findAll<Toasts>(nullptr)) {
+            // Its banner, and what is drawn before it.
+            const auto own = std::ranges::find_if(seen, [message](const Sighting& sighting) {
+                return sighting.kind == Sighting::Kind::Picture && isUnder(*sighting.node, *message);
+            });
+            if (own != seen.end())
+                expectClear("the message toast", own->box, {seen.begin(), own}, [](const Node&) { return false; });
         }
     }
 
@@ -224,30 +307,68 @@ protected:
                (name == image::Square && picture.getOpacity() < 255);
     }
 
-    /// Steps until the amounts that fly up ("+12", "+5 XP") have come where they go, or have gone; on the way, none
-    /// covers another text.
-    void waitForFlyUpsToArrive()
+    /// Starts what flies amounts up ("+12", "+5 XP") and steps until they have come where they go; all the way, none
+    /// lies over a text, a button or a picture, and nor do the coins that fly with them.
+    void waitForFlyUpsToArrive(const Callback& start = {})
     {
-        const auto amounts = [this] {
-            std::vector<std::pair<std::string, Rect>> found;
-            for (const Label* label : visibleTexts(nullptr)) {
-                if (label->getString().starts_with('+'))
-                    found.emplace_back(label->getString(), inkOnScreen(*label));
+        const auto flyUpParts = [this] {
+            std::map<const Node*, Vec2> parts;
+            for (const Node* node : findAll<Node>(nullptr)) {
+                const auto* label = dynamic_cast<const Label*>(node);
+                const auto* sprite = dynamic_cast<const Sprite*>(node);
+                const bool amount = label && label->getString().size() > 1 &&
+                                    (label->getString()[0] == '+' || label->getString()[0] == '-') &&
+                                    std::isdigit(static_cast<unsigned char>(label->getString()[1]));
+                // A button's own amount and coin sink with its face as it is pressed.
+                bool onButton = false;
+                for (const Node* up = node->getParent(); up && !onButton; up = up->getParent())
+                    onButton = dynamic_cast<const MenuItem*>(up) != nullptr;
+                if ((amount || (sprite && sprite->getImage() == image::Coin)) && node->isShown() && !onButton)
+                    parts[node] = node->getParent()->getTransformToWorld().apply(node->getPosition());
             }
-            return found;
+            return parts;
         };
-        ASSERT_TRUE(waitUntil([&] { return !amounts().empty(); }, 5));
-        for (auto before = amounts(); !before.empty(); before = amounts()) {
-            for (const auto& [amount, ink] : before) {
-                for (const Label* other : visibleTexts(nullptr)) {
-                    if (other->getString() != amount && overlap(ink, inkOnScreen(*other)))
-                        ADD_FAILURE() << amount << " flies over " << other->getString();
+        auto before = flyUpParts();
+        if (start)
+            start();
+        bool flown = false;
+        // What each part flies over, once.
+        std::set<std::string> faults;
+        const auto report = [&faults] {
+            for (const std::string& fault : faults)
+                ADD_FAILURE() << fault;
+        };
+        for (int steps = 0; steps < 5 * StepsPerSecond; ++steps, step()) {
+            const auto now = flyUpParts();
+            std::set<const Node*> moving;
+            bool amountMoves = false;
+            for (const auto& [node, at] : now) {
+                const auto was = before.find(node);
+                if (was == before.end() || was->second != at) {
+                    moving.insert(node);
+                    amountMoves = amountMoves || dynamic_cast<const Label*>(node);
                 }
             }
-            step();
-            if (amounts() == before)
-                return;
+            before = now;
+            if (!amountMoves) {
+                if (flown)
+                    return report();
+                continue;
+            }
+            flown = true;
+            const std::vector<Sighting> seen = inSightOnScreen();
+            for (const Sighting& flying : seen) {
+                if (!moving.contains(flying.node))
+                    continue;
+                const auto* label = dynamic_cast<const Label*>(flying.node);
+                const std::string what = label ? label->getString() : "its coin";
+                for (const std::string& covered :
+                     coveredBy(flying.box, seen, [&](const Node& node) { return moving.contains(&node); }))
+                    faults.insert(what + " flies over " + covered);
+            }
         }
+        report();
+        ADD_FAILURE() << (flown ? "an amount is still flying" : "no amount flies up");
     }
 
     void inspectWhenOpen(PopUpType type, const std::string& screen, double animationSeconds)
@@ -327,6 +448,18 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
 {
     using enum PopUpType;
     inspect("menu");
+    // The notice of a game that cannot save, and the toast of one that is offline.
+    Toasts* notice = find<MenuLayer>()->addChild(make<Toasts>("ProgressNotSaved"), {.z = 4});
+    wait(1);
+    inspect("menu-not-saved");
+    notice->removeFromParent();
+    script.answers["isInternetConnected"] = false;
+    press(translate("Multiplayer"));
+    wait(0.3);
+    inspect("menu-offline");
+    script.answers["isInternetConnected"] = true;
+    wait(2.5);
+
     store().setInt(key::PromotedMode, 1);
     achievements().post(AchievementEvent::Jackpot, 1);
     for (const auto& [type, screen] :
@@ -354,7 +487,25 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
             tap(*findLabel(translate("Challenge"), find<StatsPopUp>()));
             inspect("statistics-challenge");
         }
-        popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
+        // A pop-up that pays flies the amount up from what was pressed, as it arrives.
+        const auto pay = [&](const std::string& button, const Callback& answer) {
+            waitForFlyUpsToArrive([&] {
+                press(button);
+                if (answer)
+                    answer();
+            });
+            inspect(std::string(screen) + "-paid");
+            wait(1);
+        };
+        const Callback video = [] { host().OnVideoAdsSuccess(); };
+        if (type == BuyCoins)
+            pay("INR  199.00", [] { host().OnInAppSuccess(PurchaseResultCode::CoinSet1PurchaseSucceed); });
+        if (type == DailyBonus)
+            pay(translate("Claim"), {});
+        if (type == FreeCoins || type == NotEnoughCoins)
+            pay(translate("WatchVideo"), video);
+        if (openPopUp() == type)
+            popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
         wait(PopUpStage::SlideSeconds);
     }
 
@@ -379,6 +530,12 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
                 << sprite->getImage();
         }
     }
+    // The jackpot, which its counter shows on the 650th step.
+    press(translate("Start") + " X1");
+    step(650 - 2);
+    waitForFlyUpsToArrive([&] { press(translate("Stop")); });
+    inspect("prize-roll-paid");
+    wait(1);
     popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
     wait(PopUpStage::SlideSeconds);
 
@@ -388,6 +545,8 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
     runtime->overlay().showToast(translate("HostCopied"));
     wait(0.3);
     inspect("skip-shared");
+    waitForFlyUpsToArrive([] { host().OnVideoAdsSuccess(); });
+    inspect("skip-paid");
     popUps()->PopUpTransitionAnimation(PopUpTransitionType::Out);
     wait(PopUpStage::SlideSeconds);
 
@@ -443,6 +602,16 @@ TEST_P(ScreensTest, TheCareer)
     waitForFlyUpsToArrive();
     inspect("shutter", false);
     inspectWhenOpen(PopUpType::LevelUp, "level-up", 7);
+    press("Share_Icon.png");
+    runtime->overlay().showToast(translate("HostCopied"));
+    wait(0.3);
+    inspect("level-up-shared");
+    wait(2.5);
+    waitForFlyUpsToArrive([this] {
+        press(translate("Earn"));
+        host().OnVideoAdsSuccess();
+    });
+    inspect("level-up-paid");
 }
 
 TEST_P(ScreensTest, TheChallengeAndTheSpecialSet)
@@ -453,8 +622,17 @@ TEST_P(ScreensTest, TheChallengeAndTheSpecialSet)
     inspect("challenge-point");
     wait(7.5);
     inspect("challenge");
+    pressBack();
+    wait(0.3);
+    inspect("challenge-back");
     inspectWhenOpen(PopUpType::Revive, "revive", 2);
     inspectWhenOpen(PopUpType::RushComplete, "challenge-results", 4);
+    waitForFlyUpsToArrive([this] {
+        press(translate("Earn"));
+        host().OnVideoAdsSuccess();
+    });
+    inspect("challenge-results-paid");
+    wait(2);
 
     press("HomeIcon_Big.png");
     wait(1.5);
@@ -483,6 +661,10 @@ TEST_P(ScreensTest, TheVersusMode)
     find<MultiplayerHud>()->addOppoTonts(false);
     wait(0.9);
     inspect("match", false);
+    pressBack();
+    wait(0.3);
+    inspect("match-back", false);
+    wait(2.5);
 
     ASSERT_TRUE(solveByTaps(*this));
     waitForFlyUpsToArrive();
