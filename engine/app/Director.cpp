@@ -106,6 +106,11 @@ void Director::openUrl(std::string_view url)
     m_platform.openUrl(url);
 }
 
+std::optional<Rect> Director::getToastBox() const
+{
+    return m_toastBox ? m_toastBox() : std::nullopt;
+}
+
 void Director::step()
 {
     if (!m_animating)

@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -54,6 +56,9 @@ public:
     /// Hands the address to the desktop's opener.
     void openUrl(std::string_view url);
 
+    /// Where the host's toast lies over the scene, in design units; none while there is none.
+    std::optional<Rect> getToastBox() const;
+
 private:
     friend class Engine;
     struct Capture;
@@ -71,6 +76,7 @@ private:
     bool m_animating = true;
     bool m_ended = false;
     std::vector<Capture> m_captures;
+    std::function<std::optional<Rect>()> m_toastBox;
 };
 
 /// The running engine's director.

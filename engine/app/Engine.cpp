@@ -65,6 +65,7 @@ Engine::Engine(Platform& platform, Folders folders)
     assert(!currentServices && "there is another Engine");
     currentServices = m_services.get();
     m_overlay = std::make_unique<Overlay>();
+    director().m_toastBox = [this] { return m_overlay->getToastBox(); };
 }
 
 Engine::~Engine()

@@ -54,15 +54,6 @@ Ref<Node> makeToast(std::string_view text)
     return toast;
 }
 
-/// Whether a touch there would press a button of the running scene.
-bool coversButton(const Rect& box)
-{
-    const Scene* scene = director().getRunningScene();
-    if (!scene)
-        return false;
-    return std::ranges::any_of(sightButtons(*scene), [&box](const Sighting& seen) { return overlaps(seen.box, box); });
-}
-
 } // namespace
 
 Overlay::Overlay() = default;
@@ -74,7 +65,7 @@ void Overlay::showToast(const std::string& text)
     m_toastSize = m_toast->getContentSize();
     m_toastAge = 0;
     m_toast->setPosition({(ScreenWidth - m_toastSize.width) / 2, ToastY});
-    placeToast();
+    placeToast(true);
     Node::noteChange();
 }
 
@@ -92,23 +83,22 @@ Rect Overlay::toastBoxAt(float y) const
     return screenToDesign().apply(box);
 }
 
-void Overlay::placeToast()
+void Overlay::placeToast(bool afresh)
 {
-    const float y = m_toast->getPosition().y;
-    if (!coversButton(toastBoxAt(y)))
+    const Scene* scene = director().getRunningScene();
+    if (!scene)
+        return;
+    const std::vector<Sighting> seen = inSight(sightAll(*scene), director().getDesignSize());
+    if (!afresh && hiddenBy(seen, toastBoxAt(m_toast->getPosition().y)) <= m_toastHides)
         return;
     // The nearest place to the usual one that is clear, first below it.
-    constexpr float Step = 8;
     constexpr float Margin = 16;
-    const float highest = screenSize().height - m_toastSize.height - Margin;
-    for (float distance = Step; distance < highest; distance += Step) {
-        for (const float candidate : {ToastY - distance, ToastY + distance}) {
-            if (candidate >= Margin && candidate <= highest && !coversButton(toastBoxAt(candidate))) {
-                m_toast->setPositionY(candidate);
-                return;
-            }
-        }
-    }
+    const Transform toDesign = screenToDesign();
+    const Rect room = toDesign.apply(Rect{{0, Margin}, {ScreenWidth, screenSize().height - 2 * Margin}});
+    const Rect usual = toastBoxAt(ToastY);
+    const Vec2 offset = clearOffset(seen, usual, room);
+    m_toast->setPositionY(ToastY + offset.y / toDesign.d);
+    m_toastHides = hiddenBy(seen, {usual.origin + offset, usual.size});
 }
 
 void Overlay::showSheet(const Sheet& sheet)
@@ -160,7 +150,7 @@ void Overlay::step(float dt)
     if ((m_toastAge += dt) >= ToastSeconds)
         m_toast = nullptr;
     if (m_toast)
-        placeToast();
+        placeToast(false);
 }
 
 bool Overlay::handle(const InputEvent& event)

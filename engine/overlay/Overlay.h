@@ -31,8 +31,9 @@ public:
     Overlay();
     ~Overlay();
 
-    /// Shows for about two seconds, in place of any earlier toast: low on the screen, but off any button that a touch
-    /// would press, and moved off one that comes under it.
+    /// Shows for about two seconds, in place of any earlier toast: low on the screen, but off any text, button or
+    /// picture of the running scene that it would hide, and moved off one that comes under it; where there is no
+    /// such place, where it hides least.
     void showToast(const std::string& text);
     /// Where the toast is, in design units; none when there is none.
     std::optional<Rect> getToastBox() const;
@@ -55,12 +56,14 @@ public:
 
 private:
     void handleTouch(const InputEvent& event);
-    void placeToast();
+    /// Where it hides nothing, or else least; moved again when it comes to hide more where it is, or `afresh`.
+    void placeToast(bool afresh);
     Rect toastBoxAt(float y) const;
 
     Ref<Node> m_toast;
     Size m_toastSize;
     float m_toastAge = 0;
+    float m_toastHides = 0; ///< Of the screen under it, in square design units, where it was placed.
 
     Sheet m_sheet;
     Ref<SheetView> m_view;

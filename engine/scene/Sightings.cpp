@@ -5,6 +5,8 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -86,6 +88,19 @@ bool isUnder(const Node* node, const Node* ancestor)
     return false;
 }
 
+/// The boxes of what a box of this size would hide of the seen, wherever it lies.
+std::vector<Rect> boxesHiddenBy(const std::vector<Sighting>& seen, Size size, const Node* except)
+{
+    std::vector<Rect> boxes;
+    for (const Sighting& sighting : seen) {
+        const bool ground = sighting.kind == Sighting::Kind::Picture && sighting.box.size.width > size.width &&
+                            sighting.box.size.height > size.height;
+        if (!ground && !(except && isUnder(sighting.node, except)))
+            boxes.push_back(sighting.box);
+    }
+    return boxes;
+}
+
 } // namespace
 
 std::vector<Sighting> sightAll(const Node& root)
@@ -118,13 +133,47 @@ std::vector<Sighting> inSight(std::vector<Sighting> seen, Size screen)
 float hiddenBy(const std::vector<Sighting>& seen, const Rect& box, const Node* except)
 {
     float hidden = 0;
-    for (const Sighting& sighting : seen) {
-        const bool ground = sighting.kind == Sighting::Kind::Picture && sighting.box.size.width > box.size.width &&
-                            sighting.box.size.height > box.size.height;
-        if (!ground && !(except && isUnder(sighting.node, except)))
-            hidden += sharedArea(sighting.box, box);
-    }
+    for (const Rect& under : boxesHiddenBy(seen, box.size, except))
+        hidden += sharedArea(under, box);
     return hidden;
+}
+
+Vec2 clearOffset(const std::vector<Sighting>& seen, const Rect& box, const Rect& room, bool across, const Node* except,
+                 float step)
+{
+    // The offsets that keep the box in the room, nearest first.
+    const auto steps = [step](float lowest, float highest) {
+        std::vector<float> offsets{0};
+        for (float offset = step; offset <= highest || -offset >= lowest; offset += step) {
+            for (const float candidate : {-offset, offset}) {
+                if (candidate >= lowest && candidate <= highest)
+                    offsets.push_back(candidate);
+            }
+        }
+        return offsets;
+    };
+    std::vector<Vec2> offsets;
+    for (const float dy : steps(room.bottom() - box.bottom(), room.top() - box.top())) {
+        for (const float dx :
+             across ? steps(room.left() - box.left(), room.right() - box.right()) : std::vector<float>{0})
+            offsets.push_back({dx, dy});
+    }
+    std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; });
+
+    const std::vector<Rect> under = boxesHiddenBy(seen, box.size, except);
+    Vec2 best;
+    float least = INFINITY;
+    for (const Vec2 offset : offsets) {
+        const Rect moved{box.origin + offset, box.size};
+        float hidden = 0;
+        for (const Rect& other : under)
+            hidden += sharedArea(other, moved);
+        if (hidden <= 0)
+            return offset;
+        if (hidden < least)
+            std::tie(best, least) = std::pair(offset, hidden);
+    }
+    return best;
 }
 
 bool overlaps(const Rect& a, const Rect& b, float margin)

@@ -35,6 +35,12 @@ std::vector<Sighting> inSight(std::vector<Sighting> seen, Size screen);
 /// are not counted.
 float hiddenBy(const std::vector<Sighting>& seen, const Rect& box, const Node* except = nullptr);
 
+/// The offset nearest to none by which the box, moved in steps of `step` and kept within `room`, hides nothing of the
+/// seen (as `hiddenBy` counts): up and down only, lower first, unless `across`. Where there is no such place, the one
+/// that hides least.
+Vec2 clearOffset(const std::vector<Sighting>& seen, const Rect& box, const Rect& room, bool across = false,
+                 const Node* except = nullptr, float step = 8);
+
 /// Whether two boxes share more than a graze of `margin` across and up.
 bool overlaps(const Rect& a, const Rect& b, float margin = 0);
 

@@ -86,6 +86,13 @@ const Node* buttonUnder(const Label& label)
     return button ? button : dynamic_cast<const CMenuItemImage*>(parent->getParent());
 }
 
+/// A signed amount, such as those that fly up.
+bool isAmount(const Label& label)
+{
+    const std::string& text = label.getString();
+    return text.size() > 1 && (text[0] == '+' || text[0] == '-') && std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
 /// The native ad that the host was last asked to show, in design units.
 std::optional<Rect> nativeAdPanel(const ScriptedHost& script, Size frame)
 {
@@ -167,8 +174,10 @@ bool isUnder(const Node& node, const Node& ancestor)
     return false;
 }
 
-/// The screens on which a toast has no clear place, and lies where it hides least.
-const std::set<std::string, std::less<>> ToastsMeantOver{};
+/// The screens on which a toast has no clear place in some language, and lies where it hides least: the boards, whose
+/// tiles leave no band free but at the top, where a toast of two lines does not fit; and the skip offer, whose texts
+/// and buttons leave none.
+const std::set<std::string, std::less<>> ToastsMeantOver{"challenge-back", "match-back", "skip-shared", "skip-paid"};
 
 class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
@@ -227,7 +236,8 @@ protected:
             EXPECT_EQ((*text)->countMissingGlyphs(), 0);
             EXPECT_GE(pixelHeight(**text, GetParam().frame), SmallestText) << "is set too small to read";
             EXPECT_TRUE(encloses({{}, DesignSize}, ink)) << "is cut off";
-            EXPECT_TRUE(encloses(roomOf(**text, popUp), ink)) << "spills over its button or panel";
+            // An amount that flies up may have flown off the panel, to where nothing lies under it.
+            EXPECT_TRUE(isAmount(**text) || encloses(roomOf(**text, popUp), ink)) << "spills over its button or panel";
             for (auto other = texts.begin(); other != text; ++other)
                 EXPECT_FALSE(overlap(ink, inkOnScreen(**other))) << "overlaps " << (*other)->getString();
         }
@@ -316,9 +326,7 @@ protected:
             for (const Node* node : findAll<Node>(nullptr)) {
                 const auto* label = dynamic_cast<const Label*>(node);
                 const auto* sprite = dynamic_cast<const Sprite*>(node);
-                const bool amount = label && label->getString().size() > 1 &&
-                                    (label->getString()[0] == '+' || label->getString()[0] == '-') &&
-                                    std::isdigit(static_cast<unsigned char>(label->getString()[1]));
+                const bool amount = label && isAmount(*label);
                 // A button's own amount and coin sink with its face as it is pressed.
                 bool onButton = false;
                 for (const Node* up = node->getParent(); up && !onButton; up = up->getParent())
@@ -365,6 +373,9 @@ protected:
                 for (const std::string& covered :
                      coveredBy(flying.box, seen, [&](const Node& node) { return moving.contains(&node); }))
                     faults.insert(what + " flies over " + covered);
+                if (const std::optional<Rect> toast = runtime->overlay().getToastBox();
+                    toast && overlap(*toast, flying.box))
+                    faults.insert(what + " flies under the toast");
             }
         }
         report();
@@ -666,8 +677,7 @@ TEST_P(ScreensTest, TheVersusMode)
     inspect("match-back", false);
     wait(2.5);
 
-    ASSERT_TRUE(solveByTaps(*this));
-    waitForFlyUpsToArrive();
+    waitForFlyUpsToArrive([this] { ASSERT_TRUE(solveByTaps(*this)); });
     inspect("match-point", false);
     while (!find<MGameCompletePopUp>()) {
         ASSERT_TRUE(solveByTaps(*this));

@@ -4,9 +4,12 @@
 #include "core/ui/Images.h"
 #include "core/ui/Labels.h"
 #include "core/ui/Layout.h"
+#include "engine/app/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sightings.h"
 
+#include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace quillo {
 
@@ -36,36 +39,61 @@ Rect inkOf(const std::vector<Node*>& nodes)
     return {{left, bottom}, {right - left, top - bottom}};
 }
 
-/// Where nodes that would rise by `rise` in their parent from where they are must start, and how far they then rise,
-/// for their ink to keep clear of `other` all the way: above it, if they would rise past it, else under it.
-std::pair<float, float> startAndRiseClearOf(const std::vector<Node*>& nodes, float rise, const Node& other)
+/// How far nodes that would rise by `rise` in their parent from where they are must move, and how far they then rise,
+/// for their ink to keep clear of every text, picture and button in sight all the way, of the host's toast and of
+/// `other`: the nearest
+/// place on the screen where the whole rise is clear, or else half of it, or else none; where no place is clear, the
+/// one where the whole rise hides least.
+std::pair<Vec2, float> placeClear(const std::vector<Node*>& nodes, float rise, const Node* other)
 {
-    const float unitsUp = nodes.front()->getParent()->getTransformToWorld().d; // On screen, for one of the parent.
-    const Rect ink = inkOf(nodes);
-    const Rect label = boxOf(other);
-    const bool across = std::min(ink.right(), label.right()) > std::max(ink.left(), label.left());
-    const float risen = rise * unitsUp;
-    if (!across || unitsUp <= 0 || label.top() + Clearance <= ink.bottom() ||
-        label.bottom() - Clearance >= ink.top() + risen)
-        return {0, rise};
-
-    if (ink.bottom() + risen >= label.top() + Clearance) {
-        const float start = std::max(0.0F, (label.top() + Clearance - ink.bottom()) / unitsUp);
-        return {start, rise - start};
+    const Node& parent = *nodes.front()->getParent();
+    const Transform toWorld = parent.getTransformToWorld(); // On screen, for one of the parent.
+    if (toWorld.a <= 0 || toWorld.d <= 0)
+        return {{}, rise};
+    std::vector<Sighting> seen = inSight(sightAll(*director().getRunningScene()), DesignSize);
+    std::erase_if(
+        seen, [&nodes](const Sighting& sighting) { return std::ranges::find(nodes, sighting.node) != nodes.end(); });
+    // A button may pulse to a tenth larger than it is.
+    for (Sighting& sighting : seen) {
+        if (sighting.kind == Sighting::Kind::Button) {
+            const Vec2 grown{sighting.box.size.width * 0.05F, sighting.box.size.height * 0.05F};
+            sighting.box = {sighting.box.origin - grown,
+                            {sighting.box.size.width + 2 * grown.x, sighting.box.size.height + 2 * grown.y}};
+        }
     }
-    const float end = (label.bottom() - Clearance - ink.top()) / unitsUp;
-    return end >= 0 ? std::pair(0.0F, end) : std::pair(end, 0.0F);
+    if (other)
+        seen.push_back({Sighting::Kind::Text, other, boxOf(*other)});
+    // The host's toast would hide the amount.
+    if (const std::optional<Rect> toast = director().getToastBox())
+        seen.push_back({Sighting::Kind::Text, nullptr, *toast});
+
+    const Rect ink = inkOf(nodes);
+    // The ink's path, and a little room around it.
+    const auto flightOf = [&ink](float risen) {
+        const float bottom = std::min(0.0F, risen), top = std::max(0.0F, risen);
+        return Rect{ink.origin - Vec2{Clearance, Clearance - bottom},
+                    {ink.size.width + 2 * Clearance, ink.size.height + top - bottom + 2 * Clearance}};
+    };
+    // The whole rise, or else half of it, or else none.
+    const Rect screen{{}, DesignSize};
+    for (const float part : {1.0F, 0.5F, 0.0F}) {
+        const Rect flight = flightOf(part * rise * toWorld.d);
+        const Vec2 by = clearOffset(seen, flight, screen, true, nullptr, 4);
+        if (hiddenBy(seen, {flight.origin + by, flight.size}) <= 0)
+            return {{by.x / toWorld.a, by.y / toWorld.d}, part * rise};
+    }
+    const Vec2 least = clearOffset(seen, flightOf(rise * toWorld.d), screen, true, nullptr, 4);
+    return {{least.x / toWorld.a, least.y / toWorld.d}, rise};
 }
 
-/// Rises by `rise` (sinks, when it is negative), clear of the style's text; then fades, goes, and calls `done`.
+/// Rises by `rise` (sinks, when it is negative), clear of what the screen shows and of the style's text; then fades,
+/// goes, and calls `done`.
 void flyUp(const std::vector<Node*>& nodes, float rise, const FlyUpStyle& style, Callback done)
 {
-    float start = 0;
-    if (style.clearOf && rise > 0)
-        std::tie(start, rise) = startAndRiseClearOf(nodes, rise, *style.clearOf);
+    const auto [by, clearRise] = placeClear(nodes, rise, style.clearOf);
     for (Node* node : nodes) {
-        node->setPositionY(node->getPosition().y + start);
-        std::vector<Action> flight{act::moveBy(style.riseSeconds, {0, rise}), act::fadeOut(style.fadeSeconds),
+        node->setPosition(node->getPosition() + by);
+        std::vector<Action> flight{act::moveBy(style.riseSeconds, {0, clearRise}), act::fadeOut(style.fadeSeconds),
                                    act::removeSelf()};
         if (node == nodes.back() && done)
             flight.push_back(act::call(std::move(done)));
