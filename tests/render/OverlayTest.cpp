@@ -86,12 +86,12 @@ TEST_F(OverlayTest, AToastKeepsItsProportionsAndGoesAfterAboutTwoSeconds)
     EXPECT_EQ(litArea(), PixelRect());
 }
 
-TEST_F(OverlayTest, AToastStaysOffTheButtonsThatCanBePressed)
+TEST_F(OverlayTest, AToastStaysOffTheButtonsUnderIt)
 {
     overlay.showToast("Copied to the clipboard, ready to share.");
     const Rect usual = *overlay.getToastBox();
 
-    // A button where the toast would be; one that is off does not count.
+    // A button where the toast would be, and under that one that is off, which is as much in the way.
     const auto makeButton = [] {
         auto face = make<Node>();
         face->setContentSize({400, 60});
@@ -99,16 +99,20 @@ TEST_F(OverlayTest, AToastStaysOffTheButtonsThatCanBePressed)
     };
     Menu* menu = scene->addChild(make<Menu>());
     MenuItem* button = menu->addChild(makeButton(), {.at = usual.centre()});
-    menu->addChild(makeButton(), {.at = usual.centre() - Vec2{0, 70}})->setEnabled(false);
-    const Rect buttonBox = button->getTransformToWorld().apply(Rect{{}, button->getContentSize()});
-    ASSERT_TRUE(overlaps(buttonBox, usual));
+    MenuItem* off = menu->addChild(makeButton(), {.at = usual.centre() - Vec2{0, 70}});
+    off->setEnabled(false);
+    const auto boxOf = [](const MenuItem& item) {
+        return item.getTransformToWorld().apply(Rect{{}, item.getContentSize()});
+    };
+    ASSERT_TRUE(overlaps(boxOf(*button), usual));
     run(1);
     const Rect moved = *overlay.getToastBox();
-    EXPECT_FALSE(overlaps(buttonBox, moved));
-    EXPECT_LT(moved.bottom(), usual.bottom()) << "it goes the nearest way, first down";
+    EXPECT_FALSE(overlaps(boxOf(*button), moved));
+    EXPECT_FALSE(overlaps(boxOf(*off), moved));
+    EXPECT_GT(moved.bottom(), usual.bottom()) << "the way down is shut";
 
     // Once the way is clear it stays where it is, and a new toast comes in its usual place.
-    button->setEnabled(false);
+    menu->removeFromParent();
     run(1);
     EXPECT_EQ(*overlay.getToastBox(), moved);
     overlay.showToast("Copied");

@@ -17,6 +17,8 @@ namespace {
 
 /// Between the ink of a fly-up and what it keeps clear of.
 constexpr float Clearance = 4;
+/// Marks the parts of a fly-up, which another passes by: they are on their way.
+constexpr int FlyingTag = 0x464c59;
 
 /// On screen: a text's ink, or any other node's content.
 Rect boxOf(const Node& node)
@@ -51,8 +53,7 @@ std::pair<Vec2, float> placeClear(const std::vector<Node*>& nodes, float rise, c
     if (toWorld.a <= 0 || toWorld.d <= 0)
         return {{}, rise};
     std::vector<Sighting> seen = inSight(sightAll(*director().getRunningScene()), DesignSize);
-    std::erase_if(
-        seen, [&nodes](const Sighting& sighting) { return std::ranges::find(nodes, sighting.node) != nodes.end(); });
+    std::erase_if(seen, [](const Sighting& sighting) { return sighting.node->getTag() == FlyingTag; });
     // A button may pulse to a tenth larger than it is.
     for (Sighting& sighting : seen) {
         if (sighting.kind == Sighting::Kind::Button) {
@@ -90,6 +91,8 @@ std::pair<Vec2, float> placeClear(const std::vector<Node*>& nodes, float rise, c
 /// goes, and calls `done`.
 void flyUp(const std::vector<Node*>& nodes, float rise, const FlyUpStyle& style, Callback done)
 {
+    for (Node* node : nodes)
+        node->setTag(FlyingTag);
     const auto [by, clearRise] = placeClear(nodes, rise, style.clearOf);
     for (Node* node : nodes) {
         node->setPosition(node->getPosition() + by);
