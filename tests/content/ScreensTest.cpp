@@ -7,6 +7,7 @@
 #include "board/Tutorial.h"
 #include "board/TutorialManager.h"
 #include "core/Json.h"
+#include "core/ui/SavingNotice.h"
 #include "core/ui/TicketBadge.h"
 #include "core/ui/Toasts.h"
 #include "engine/app/Engine.h"
@@ -175,9 +176,10 @@ bool isUnder(const Node& node, const Node& ancestor)
 }
 
 /// The screens on which a toast has no clear place in some language, and lies where it hides least: the boards, whose
-/// tiles leave no band free but at the top, where a toast of two lines does not fit; and the skip offer, whose texts
-/// and buttons leave none.
-const std::set<std::string, std::less<>> ToastsMeantOver{"challenge-back", "match-back", "skip-shared", "skip-paid"};
+/// tiles leave no band free but at the top, where a toast of two lines does not fit; the skip offer, whose texts and
+/// buttons leave none; and the menu, whose buttons leave the not-saved notice of seven lines none.
+const std::set<std::string, std::less<>> ToastsMeantOver{"challenge-back", "match-back", "skip-shared", "skip-paid",
+                                                         "menu-not-saved"};
 
 class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
@@ -459,9 +461,15 @@ TEST_P(ScreensTest, TheMenuAndItsPopUps)
 {
     using enum PopUpType;
     inspect("menu");
-    // The notice of a game that cannot save, and the toast of one that is offline.
-    Toasts* notice = find<MenuLayer>()->addChild(make<Toasts>("ProgressNotSaved"), {.z = 4});
-    wait(1);
+    // The notice of a game that cannot save, at its longest and over all as the game shows it, and the toast of one
+    // that is offline.
+    Toasts* notice = director().getRunningScene()->addChild(
+        make<Toasts>(
+            "ProgressNotSaved",
+            SavingNotice::textFor({.cause = Unwritable::Cause::OtherOwner, .folder = dataFolder, .owner = "root"})),
+        {.z = 1000});
+    notice->closeOnTouch();
+    wait(1.1);
     inspect("menu-not-saved");
     notice->removeFromParent();
     script.answers["isInternetConnected"] = false;
