@@ -185,6 +185,14 @@ void atBothSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }
 
+/// Times a screen that waits for a tap while something on it keeps moving, from when it has come in.
+void timeWaiting(BenchGame& game, benchmark::State& state)
+{
+    for ([[maybe_unused]] auto stretch : state)
+        game.timeFrames(5);
+    game.report(state);
+}
+
 /// Times the board for a while, and then that many seconds from each solve on.
 void timeSolves(BenchGame& game, benchmark::State& state, double seconds)
 {
@@ -303,6 +311,96 @@ void versusResultFrames(benchmark::State& state)
     playMatches(state, 0, 7);
 }
 BENCHMARK(versusResultFrames)->Apply(atBothSizes)->Iterations(5);
+
+/// The result once its coins have landed: the rays turn behind the winner.
+void waitingVersusResult(benchmark::State& state)
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
+    if (!startMatch(game))
+        return state.SkipWithError("the match never became playable");
+    const auto resultIsUp = [&] { return game.find<MGameCompletePopUp>() != nullptr; };
+    while (!resultIsUp()) {
+        if (!waitUntilPlayable(game, 30) || !solveByTaps(game))
+            return state.SkipWithError("the match did not reach its result");
+        game.watchUntil(resultIsUp, 1.05);
+    }
+    game.watchUntil([] { return false; }, 4);
+    timeWaiting(game, state);
+}
+BENCHMARK(waitingVersusResult)->Apply(atBothSizes)->Iterations(2);
+
+/// Opens a pop-up of the main menu and waits out its entrance.
+void waitingOnTheMenu(benchmark::State& state, PopUpType type, double entrance = 1, const Callback& prepare = {})
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)), prepare);
+    game.popUps()->setGamePlayAndEnableButtons(false);
+    game.popUps()->LoadPopUp(type);
+    if (!game.watchUntil([&] { return game.popUps()->getPopUpType() == type; }))
+        return state.SkipWithError("the pop-up did not open");
+    game.watchUntil([] { return false; }, entrance);
+    timeWaiting(game, state);
+}
+
+/// The level-up once its buttons have arrived: the rays turn behind the full ring.
+void waitingLevelUp(benchmark::State& state)
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
+    game.tryPress(translate("Play"));
+    me_iXPCount = 1'000'000;
+    if (!solveByTaps(game) || !game.watchUntil([&] { return game.popUps()->getPopUpType() == PopUpType::LevelUp; }))
+        return state.SkipWithError("no level-up came");
+    game.watchUntil([] { return false; }, 3.5);
+    timeWaiting(game, state);
+}
+BENCHMARK(waitingLevelUp)->Apply(atBothSizes)->Iterations(12);
+
+/// The new achievement, its rays turning behind the trophy.
+void waitingAchievement(benchmark::State& state)
+{
+    waitingOnTheMenu(state, PopUpType::Achievement);
+}
+BENCHMARK(waitingAchievement)->Apply(atBothSizes)->Iterations(2);
+
+/// The finished special set, its rays turning behind the flag.
+void waitingSpecialComplete(benchmark::State& state)
+{
+    waitingOnTheMenu(state, PopUpType::SpecialComplete, 3);
+}
+BENCHMARK(waitingSpecialComplete)->Apply(atBothSizes)->Iterations(2);
+
+/// The shop, its best offer's ribbon changing colour.
+void waitingShop(benchmark::State& state)
+{
+    waitingOnTheMenu(state, PopUpType::BuyCoins);
+}
+BENCHMARK(waitingShop)->Apply(atBothSizes)->Iterations(2);
+
+/// Too few coins: the word over the free offers changes colour.
+void waitingNotEnoughCoins(benchmark::State& state)
+{
+    waitingOnTheMenu(state, PopUpType::NotEnoughCoins);
+}
+BENCHMARK(waitingNotEnoughCoins)->Apply(atBothSizes)->Iterations(2);
+
+/// The free coins, the daily bonus's button pulsing.
+void waitingFreeCoins(benchmark::State& state)
+{
+    waitingOnTheMenu(state, PopUpType::FreeCoins, 1, [] { store().setBool(key::DailyBonusAvailable, true); });
+}
+BENCHMARK(waitingFreeCoins)->Apply(atBothSizes)->Iterations(2);
+
+/// A board left alone until its skip button beckons.
+void waitingBoardCue(benchmark::State& state)
+{
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
+    store().setInt(key::PlayerLevel, me_iLevelNumber = 50);
+    game.tryPress(translate("Play"));
+    if (!waitUntilPlayable(game))
+        return state.SkipWithError("the board never became playable");
+    game.watchUntil([] { return false; }, 42);
+    timeWaiting(game, state);
+}
+BENCHMARK(waitingBoardCue)->Apply(atBothSizes)->Iterations(2);
 
 void nextPuzzleScene(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include "core/ui/Kit.h"
 #include "core/ui/PlayerBadge.h"
 #include "core/ui/StarBurst.h"
+#include "core/ui/SunRays.h"
 #include "engine/audio/Audio.h"
 #include "progress/SessionManager.h"
 #include "versus/CoinBox.h"
@@ -74,7 +75,7 @@ void MGameCompletePopUp::addWinnerMarks()
     m_pWinnerLabel =
         add(systemLabel(translate("Winner"), {.size = languageIs({"TAMIL"}) ? 32.0F : 52.0F, .fit = {ColumnWidth, 72}}),
             {.at = {m_winner.x, 784}, .opacity = 0, .z = 1});
-    m_pRays = add(make<Sprite>("sunrays.png"), {.at = {m_winner.x, AvatarY}, .scale = 0});
+    m_pRays = add(make<SunRays>(), {.at = {m_winner.x, AvatarY}, .scale = 1});
 }
 
 void MGameCompletePopUp::AddTitleBg(float y, std::string_view title)
@@ -136,12 +137,11 @@ float MGameCompletePopUp::tickUp(Label& tally, int points)
 void MGameCompletePopUp::fadeInAllLabels()
 {
     m_pWinnerLabel->runAction(act::sequence({act::delay(1), act::fadeIn(1)}));
-    m_pRays->runAction(act::sequence({
+    m_pRays->picture().runAction(act::sequence({
         act::after(0.5, method(this, &MGameCompletePopUp::winSounds)),
         act::easeElasticOut(act::scaleTo(0.45, 0.35)),
         act::call(method(this, &MGameCompletePopUp::coinAddingAnimations)),
     }));
-    m_pRays->runAction(act::repeatForever(act::rotateBy(12, 360)));
 }
 
 void MGameCompletePopUp::winSounds()

@@ -5,6 +5,7 @@
 namespace quillo {
 
 class CoinBox;
+class SunRays;
 
 /// The result of a versus match. Building it settles the match: it counts the session and, on a win, pays the pot.
 /// Its buttons, which report "Close" and "Home", wake up when the last coin has flown to the winner.
@@ -46,7 +47,7 @@ private:
     Column m_winner;
     CoinBox* m_pPotBox = nullptr;
     Label* m_pWinnerLabel = nullptr;
-    Sprite* m_pRays = nullptr;
+    SunRays* m_pRays = nullptr;
     int m_iLandedCoins = 0;
 };
 

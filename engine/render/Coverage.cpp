@@ -181,8 +181,16 @@ Coverage::Coverage(const Outline& outline, const Transform& toFrame, const Pixel
         toStrip.ty -= static_cast<float>(top);
 
         edges.clear();
-        for (const Outline::Edge& edge : outline.edges())
-            edges.push_back({toStrip.apply(edge.from), toStrip.apply(edge.to)});
+        // An edge that lies right of the strip, above it or below it changes none of its pixels.
+        const auto width = static_cast<float>(area.width());
+        const auto rows = static_cast<float>(height);
+        for (const Outline::Edge& edge : outline.edges()) {
+            const Vec2 from = toStrip.apply(edge.from);
+            const Vec2 to = toStrip.apply(edge.to);
+            if ((from.x >= width && to.x >= width) || (from.y <= 0 && to.y <= 0) || (from.y >= rows && to.y >= rows))
+                continue;
+            edges.push_back({from, to});
+        }
         const Accumulator accumulator(area.width(), height, edges);
         for (int row = 0; row < height; ++row) {
             const std::size_t start = m_values.size();

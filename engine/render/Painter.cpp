@@ -4,6 +4,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Spans.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -165,6 +167,77 @@ PixelRect coverageChange(const Coverage& a, const Coverage& b)
     return changed;
 }
 
+/// Where two shapes whose edges match one for one may cover pixels differently, as rectangles that each hold a slice
+/// of `rows` pixels of an edge's path, across the longer side of its box; null for shapes that do not match so. As each
+/// edge moves from its place in the one to its place in the other, the shape between them stays closed, and a pixel is
+/// covered otherwise only where an edge passes over it: within the hull of its two places. For rays that turned, that
+/// is a thin sliver along each edge.
+std::optional<std::vector<PixelRect>> sweptChange(const Outline& shapeA, const Transform& toFrameA,
+                                                  const Outline& shapeB, const Transform& toFrameB,
+                                                  const PixelRect& frame, int rows)
+{
+    // Beyond that many, as for rounded shapes, rasterising them is the cheaper.
+    constexpr std::size_t MostEdges = 64;
+    const auto& edgesA = shapeA.edges();
+    const auto& edgesB = shapeB.edges();
+    if (edgesA.size() != edgesB.size() || edgesA.size() > MostEdges)
+        return std::nullopt;
+    std::vector<PixelRect> pieces;
+    for (std::size_t i = 0; i < edgesA.size(); ++i) {
+        const std::array<Vec2, 4> corners{toFrameA.apply(edgesA[i].from), toFrameA.apply(edgesA[i].to),
+                                          toFrameB.apply(edgesB[i].from), toFrameB.apply(edgesB[i].to)};
+        // Cut across the longer side of its box, in pieces of `rows` pixels.
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2& corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        const bool across = high.x - low.x > high.y - low.y;
+        const auto along = [across](Vec2 point) { return across ? point.x : point.y; };
+        const auto aside = [across](Vec2 point) { return across ? point.y : point.x; };
+        // A pixel's coverage may change where the hull touches it.
+        constexpr float Margin = 1.0f / 64;
+        const int first = floorToInt(along(low) - Margin);
+        const int end = floorToInt(along(high) + Margin) + 1;
+        const int start = first >= 0 ? first / rows * rows : -((rows - 1 - first) / rows) * rows;
+        for (int from = start; from < end; from += rows) {
+            // Of the hull within the slice: its corners there, and where the lines between any two cross its sides.
+            const auto near = static_cast<float>(std::max(from, first));
+            const auto far = static_cast<float>(std::min(from + rows, end));
+            float least = INFINITY;
+            float most = -INFINITY;
+            const auto take = [&](float value) {
+                least = std::min(least, value);
+                most = std::max(most, value);
+            };
+            for (std::size_t j = 0; j < corners.size(); ++j) {
+                const Vec2 p = corners[j];
+                if (along(p) >= near && along(p) <= far)
+                    take(aside(p));
+                for (std::size_t k = j + 1; k < corners.size(); ++k) {
+                    const Vec2 q = corners[k];
+                    for (const float side : {near, far}) {
+                        if ((along(p) - side) * (along(q) - side) < 0)
+                            take(aside(p) + (aside(q) - aside(p)) * (side - along(p)) / (along(q) - along(p)));
+                    }
+                }
+            }
+            if (least > most)
+                continue;
+            const int nearPixel = static_cast<int>(near);
+            const int farPixel = static_cast<int>(far);
+            const int lowPixel = floorToInt(least - Margin);
+            const int highPixel = floorToInt(most + Margin) + 1;
+            const PixelRect piece = across ? PixelRect{nearPixel, lowPixel, farPixel, highPixel}
+                                           : PixelRect{lowPixel, nearPixel, highPixel, farPixel};
+            pieces.push_back(piece & frame);
+        }
+    }
+    std::erase_if(pieces, [](const PixelRect& piece) { return piece.isEmpty(); });
+    return pieces;
+}
+
 /// The same for two shapes within `area`, rasterised a strip at a time.
 PixelRect coverageChange(const Fill& a, const Footprint& placeA, const Fill& b, const Footprint& placeB,
                          const PixelRect& area)
@@ -236,6 +309,11 @@ std::vector<PixelRect> Painter::change(const Fill& before, const Fill& after, co
     } else if (comparable && placeA.kind == Footprint::Kind::Box) {
         addRemainder(reachA, reachB, parts);
         addRemainder(reachB, reachA, parts);
+    } else if (auto swept = comparable ? sweptChange(shapeOf(before), placeA.toFrame, shapeOf(after), placeB.toFrame,
+                                                     frame, std::max(rows / 4, 1))
+                                       : std::nullopt) {
+        // Edges that moved lie slanted across a band: in finer ones, less of it is drawn again around them.
+        parts = *std::move(swept);
     } else if (const auto changed = comparable ? shapeChange() : std::nullopt) {
         parts.push_back(*changed);
     } else {

@@ -172,18 +172,39 @@ std::vector<PixelRect> separate(std::vector<PixelRect> parts)
 std::optional<std::vector<PixelRect>> joinInBands(const std::vector<PixelRect>& parts)
 {
     constexpr int Gap = 64;
-    constexpr std::size_t MostPieces = 48;
+    constexpr std::size_t MostPieces = 1024;
     std::vector<PixelRect> pieces;
     for (const PixelRect& part : parts)
         inBands(part, RowsPerBand, [&](const PixelRect& piece) { pieces.push_back(piece); });
     const auto bandOf = [](const PixelRect& piece) { return piece.top / RowsPerBand; };
     std::ranges::sort(pieces, {}, [&](const PixelRect& piece) { return std::pair(bandOf(piece), piece.left); });
+    // Pieces less high than their band, as around a slanted edge, join only where that wastes little, unless they
+    // overlap: no pixel may be drawn by two threads at once.
+    constexpr std::size_t Slack = 256;
+    const auto joins = [&](const PixelRect& a, const PixelRect& b) {
+        if (!(a & b).isEmpty())
+            return true;
+        if (b.left > a.right + Gap || a.left > b.right + Gap)
+            return false;
+        const bool whole = a.top == b.top && a.bottom == b.bottom && a.height() == RowsPerBand;
+        return whole || areaOf(a | b) <= areaOf(a) + areaOf(b) + Slack;
+    };
     std::vector<PixelRect> joined;
-    for (const PixelRect& piece : pieces) {
-        if (!joined.empty() && bandOf(joined.back()) == bandOf(piece) && piece.left <= joined.back().right + Gap)
-            joined.back() = joined.back() | piece;
-        else
-            joined.push_back(piece);
+    std::size_t bandStart = 0;
+    for (PixelRect piece : pieces) {
+        if (!joined.empty() && bandOf(joined.back()) != bandOf(piece))
+            bandStart = joined.size();
+        // What it takes in may now reach another of its band.
+        for (std::size_t other = bandStart; other < joined.size();) {
+            if (joins(joined[other], piece)) {
+                piece = piece | joined[other];
+                joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(other));
+                other = bandStart;
+            } else {
+                ++other;
+            }
+        }
+        joined.push_back(piece);
     }
     std::ranges::sort(joined, {},
                       [](const PixelRect& piece) { return std::tuple(piece.left, piece.right, piece.top); });
@@ -212,7 +233,7 @@ Renderer::Renderer(Size designSize, Size frameSize)
 
 Renderer::Renderer(Size designSize, Bitmap frame)
     : m_crew(std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers) - 1)),
-      m_frame(std::move(frame)), m_underlay(m_frame.area()),
+      m_frame(std::move(frame)), m_underlay(m_frame.area()), m_top(m_frame.area()),
       m_caches(std::make_unique<CoverageCaches>(areaOf(m_frame.area())))
 {
     const auto width = static_cast<float>(m_frame.width());
@@ -229,10 +250,19 @@ PixelRect Renderer::render(const Canvas& canvas)
     m_changed = m_shown ? difference(m_shown->commands(), commands) : std::vector{m_frame.area()};
     holdUnderlay(commands);
     const std::size_t depth = m_underlay.depth();
+    const std::size_t top = holdTopLayer(commands, depth);
     for (const Underlay::Claim& claim : m_underlay.claim(m_changed))
         drawInBands(commands.first(depth).subspan(claim.held), claim.areas, m_underlay.pixels(),
                     claim.held > 0 ? Ground::Kept : Ground::Black);
-    drawInBands(commands.subspan(depth), m_changed, m_frame, depth > 0 ? Ground::Underlay : Ground::Black);
+    if (top > 0) {
+        const Commands last = commands.last(top);
+        std::vector<PixelRect> reaches;
+        for (const Compositor::Item& item : m_compositors.front().items(last, m_frame.area()))
+            reaches.push_back(item.reach);
+        drawInBands(last, m_top.claim(m_changed, reaches), m_top.pixels(), Ground::Clear);
+    }
+    drawInBands(commands.subspan(depth, commands.size() - depth - top), m_changed, m_frame,
+                depth > 0 ? Ground::Underlay : Ground::Black, top > 0 ? &m_top : nullptr);
     m_shown = canvas;
     return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
@@ -278,7 +308,20 @@ std::vector<PixelRect> Renderer::difference(Commands shown, Commands next) const
     std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
     if (auto pieces = joinInBands(parts))
         return *std::move(pieces);
-    return separate(std::move(parts));
+    // Joining by what they waste takes time that grows with the cube of their number.
+    constexpr std::size_t MostSeparated = 256;
+    if (parts.size() <= MostSeparated)
+        return separate(std::move(parts));
+    std::vector<PixelRect> bands;
+    for (const PixelRect& part : parts) {
+        inBands(part, RowsPerBand, [&](const PixelRect& piece) {
+            const auto band = static_cast<std::size_t>(piece.top / RowsPerBand);
+            bands.resize(std::max(bands.size(), band + 1));
+            bands[band] = bands[band] | piece;
+        });
+    }
+    std::erase_if(bands, [](const PixelRect& band) { return band.isEmpty(); });
+    return bands;
 }
 
 void Renderer::holdUnderlay(Commands commands)
@@ -300,7 +343,43 @@ void Renderer::holdUnderlay(Commands commands)
     m_underlay.holdFirst(depth, touched);
 }
 
-void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, Ground ground)
+std::size_t Renderer::holdTopLayer(Commands commands, std::size_t depth)
+{
+    if (!m_shown)
+        return 0;
+    // A still picture, or a change that no pixel shows, leaves it as it is.
+    if (m_changed.empty())
+        return m_top.count();
+    const Commands shown = m_shown->commands();
+    std::size_t shared = 0;
+    while (shared < shown.size() && shared < commands.size() &&
+           shown[shown.size() - 1 - shared] == commands[commands.size() - 1 - shared])
+        ++shared;
+    // Whole items from the end, each of which lays itself over what lies under it: a fill that adds no light, or a
+    // group. A stencil at the top would clear what lies under it.
+    std::size_t last = 0;
+    const std::vector<Compositor::Item> items = m_compositors.front().items(commands.subspan(depth), m_frame.area());
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const Commands part = item->commands;
+        const bool lays = part.size() == 1 ? !part.front().fill.additive : part.back().kind == Command::Kind::Blend;
+        if (last + part.size() > shared || !lays)
+            break;
+        last += part.size();
+    }
+    // Something that changes must lie under it.
+    if (depth + last >= commands.size())
+        last = 0;
+    // What it holds stays true while those commands stay; more are taken in once two frames have kept them.
+    if (m_top.count() > shared)
+        m_top.holdLast(0);
+    if (last > m_top.count() && last == m_topShared)
+        m_top.holdLast(last);
+    m_topShared = last;
+    return m_top.count();
+}
+
+void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, Ground ground,
+                           const TopLayer* top)
 {
     std::vector<PixelRect> bands;
     std::size_t pixels = 0;
@@ -323,10 +402,14 @@ void Renderer::drawInBands(Commands commands, const std::vector<PixelRect>& area
             for (int y = band.top; y < band.bottom && !hidden && ground != Ground::Kept; ++y) {
                 if (ground == Ground::Underlay)
                     std::copy_n(m_underlay.pixels().at(band.left, y), band.width(), target.at(band.left, y));
+                else if (ground == Ground::Clear)
+                    std::fill_n(target.at(band.left, y), band.width(), 0);
                 else
                     spans::fill(target.at(band.left, y), band.width(), spans::premultiplied(colors::Black));
             }
             m_compositors[worker].draw(shown, target, band);
+            for (int y = band.top; y < band.bottom && top; ++y)
+                top->layOver(target, band.left, band.right, y);
             const std::size_t drawn = ++finished;
             // The calling thread keeps the pace.
             if (worker != 0)

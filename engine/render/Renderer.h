@@ -2,6 +2,7 @@
 
 #include "engine/render/Compositor.h"
 #include "engine/render/Crew.h"
+#include "engine/render/TopLayer.h"
 #include "engine/render/Underlay.h"
 
 #include <optional>
@@ -32,14 +33,21 @@ private:
     std::vector<PixelRect> difference(Commands shown, Commands next) const;
     /// Keeps the underlay holding as many first commands as the canvas shares with the one shown.
     void holdUnderlay(Commands commands);
+    /// Keeps the top layer holding the last commands that the canvas shares with the one shown, once two frames in a
+    /// row have shared as many; returns how many it holds.
+    std::size_t holdTopLayer(Commands commands, std::size_t depth);
     /// What the areas are drawn over.
-    enum class Ground { Black, Underlay, Kept };
-    /// Draws the areas of the target over black, over what the underlay holds of them, or over what they hold.
-    void drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, Ground ground);
+    enum class Ground { Black, Clear, Underlay, Kept };
+    /// Draws the areas of the target over black, over nothing, over what the underlay holds of them, or over what they
+    /// hold; then lays what the top layer holds of them over them, if it is given.
+    void drawInBands(Commands commands, const std::vector<PixelRect>& areas, Bitmap& target, Ground ground,
+                     const TopLayer* top = nullptr);
 
     std::unique_ptr<Crew> m_crew; ///< Draws the bands of a large area side by side.
     Bitmap m_frame;
     Underlay m_underlay;
+    TopLayer m_top;
+    std::size_t m_topShared = 0; ///< How many last commands the canvas before shared with the one before it.
     std::unique_ptr<CoverageCaches> m_caches;
     std::optional<Canvas> m_shown;
     std::vector<PixelRect> m_changed;

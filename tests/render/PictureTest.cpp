@@ -477,6 +477,34 @@ TEST_F(PictureTest, DrawingOnlyWhatChangedGivesTheSamePicture)
     }
 }
 
+TEST_F(PictureTest, ShapesThatTurnUnderAStillPictureAreDrawnAgainOnlyWhereTheirEdgesPassed)
+{
+    scene->addChild(make<GradientLayer>(Red, Green));
+    // Thin bars from one centre, as rays, under a picture and a text that stay.
+    Node* rays = scene->addChild(make<Node>(), {.at = {384, 512}});
+    for (const float angle : {0.0f, 60.0f, 120.0f})
+        rays->addChild(square(), {.scale = {0.6f, 12}, .rotation = angle, .tint = {255, 220, 120}, .opacity = 180});
+    scene->addChild(make<Sprite>("Avatar1.png"), {.at = {384, 512}, .scale = 1.5});
+    scene->addChild(make<Label>("Quillo", Font::system("sans", 40)), {.at = {384, 300}});
+
+    const Size frame(540, 720);
+    Renderer running(Design, frame);
+    running.render(record());
+    for (int step = 1; step <= 30; ++step) {
+        for (const Ref<Node>& ray : rays->getChildren())
+            ray->setRotation(ray->getRotation() + 1.5f);
+        running.render(record());
+        Renderer fresh(Design, frame);
+        fresh.render(record());
+        ASSERT_LE(largestDifference(running.frame(), fresh.frame()), 2) << step;
+        std::size_t drawn = 0;
+        for (const PixelRect& area : running.changedAreas())
+            drawn += static_cast<std::size_t>(area.width()) * area.height();
+        // The bars reach over a square of 540 pixels a side.
+        EXPECT_LT(drawn, 540 * 540 / 3) << step;
+    }
+}
+
 TEST_F(PictureTest, OnlyWhatAnOpaqueLayerCoversIsHiddenUnderIt)
 {
     scene->addChild(make<GradientLayer>(Red, Green));

@@ -5,6 +5,9 @@
 namespace quillo {
 
 /// The slowly turning rays behind a celebration, centred on the node's position.
+///
+/// They are drawn as shapes over their light, which does not turn, so that a frame draws again only the thin parts
+/// that their edges swept since the last one.
 class SunRays final : public Node {
 public:
     /// `size` is what they start at; 1 fills the screen.
@@ -14,9 +17,11 @@ public:
     void grow(float delay = 0);
     /// Back to nothing in half a second.
     void shrink();
+    /// What grows and shrinks, for an animation of its own.
+    Node& picture() const;
 
 private:
-    Sprite* m_pSunRays = nullptr;
+    Node* m_pSunRays = nullptr;
 };
 
 } // namespace quillo
