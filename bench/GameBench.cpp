@@ -330,9 +330,9 @@ void waitingVersusResult(benchmark::State& state)
 BENCHMARK(waitingVersusResult)->Apply(atBothSizes)->Iterations(2);
 
 /// Opens a pop-up of the main menu and waits out its entrance.
-void waitingOnTheMenu(benchmark::State& state, PopUpType type, double entrance = 1, const Callback& prepare = {})
+void waitingOnTheMenu(benchmark::State& state, PopUpType type, double entrance = 1)
 {
-    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)), prepare);
+    BenchGame game("MALAYALAM", static_cast<int>(state.range(0)));
     game.popUps()->setGamePlayAndEnableButtons(false);
     game.popUps()->LoadPopUp(type);
     if (!game.watchUntil([&] { return game.popUps()->getPopUpType() == type; }))
@@ -352,7 +352,7 @@ void waitingLevelUp(benchmark::State& state)
     game.watchUntil([] { return false; }, 3.5);
     timeWaiting(game, state);
 }
-BENCHMARK(waitingLevelUp)->Apply(atBothSizes)->Iterations(12);
+BENCHMARK(waitingLevelUp)->Apply(atBothSizes)->Iterations(2);
 
 /// The new achievement, its rays turning behind the trophy.
 void waitingAchievement(benchmark::State& state)
@@ -382,10 +382,10 @@ void waitingNotEnoughCoins(benchmark::State& state)
 }
 BENCHMARK(waitingNotEnoughCoins)->Apply(atBothSizes)->Iterations(2);
 
-/// The free coins, the daily bonus's button pulsing.
+/// The free coins, their clocks counting down.
 void waitingFreeCoins(benchmark::State& state)
 {
-    waitingOnTheMenu(state, PopUpType::FreeCoins, 1, [] { store().setBool(key::DailyBonusAvailable, true); });
+    waitingOnTheMenu(state, PopUpType::FreeCoins);
 }
 BENCHMARK(waitingFreeCoins)->Apply(atBothSizes)->Iterations(2);
 

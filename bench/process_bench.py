@@ -3,6 +3,7 @@ word game that Debian ships, measured the same way."""
 
 import ctypes
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -23,6 +24,9 @@ NEXT = (384, 120)
 # The two upper buttons of the menu's column, which take turns to be the challenge.
 MODE_BUTTONS = [(384, 672), (384, 543)]
 RUN_SECONDS = 10
+# The level-up's entrance lasts three seconds; what it costs while it waits for Next is measured after that.
+ENTRANCE_SECONDS = 4
+WAITING_SECONDS = 20
 
 
 class XImage(ctypes.Structure):
@@ -171,7 +175,7 @@ def print_side_by_side(programs):
         print(f"{name:31}" + "".join(f"{figure(program):>18}" for program in programs))
 
 
-def play(game, display):
+def play(game, display, at_level_up):
     """From the first run to a level-up, through the shop, and back to the main menu."""
     game.expect(PICKER)
     game.insist(lambda: display.tap(ENGLISH), "updateNotificationText")
@@ -179,6 +183,7 @@ def play(game, display):
         solve_puzzle(game, display)
         time.sleep(SETTLE_SECONDS)
     time.sleep(SETTLE_SECONDS)
+    at_level_up()
     display.tap(NEXT)
     game.insist(lambda: display.press("Escape"), MENU, pause=2)
     game.insist(lambda: display.tap(ADD_COINS), "postAnalyticsScreen BuyQuillo")
@@ -208,12 +213,21 @@ def measure_challenge(game, display, size):
     print(f"CPU during a challenge run     {cpu_since(before, game.process) / RUN_SECONDS:.1%} of one core at {size}")
 
 
-def measure(home, display):
-    """At the default size, and at twice its width and height, as on a screen of twice the density."""
+def measure_level_up(game, size):
+    """The level-up once its buttons have arrived, its rays turning while it waits for Next."""
+    time.sleep(max(ENTRANCE_SECONDS - SETTLE_SECONDS, 0))
+    before = cpu_seconds(game.process)
+    time.sleep(WAITING_SECONDS)
+    print(f"CPU while the level-up waits   {cpu_since(before, game.process) / WAITING_SECONDS:.1%} of one core at {size}")
+
+
+def measure(home, display, wanted):
+    """At the default size, and at twice its width and height, as on a screen of twice the density. Of the figures, only
+    those that are wanted, by the names of the benchmarks that give them in the table."""
     size = f"{WIDTH * display.scale}x{HEIGHT * display.scale}"
     prefix = home / "installed"
     subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
-    if display.scale == 1:
+    if display.scale == 1 and wanted("installedSize"):
         measure_size(prefix)
     environment = {"HOME": home, "PATH": os.environ["PATH"], "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy"}
 
@@ -222,7 +236,7 @@ def measure(home, display):
         return Game(command, environment, Path(tempfile.mkdtemp(dir=home)))
 
     camera = Camera(display)
-    if display.scale == 1:
+    if display.scale == 1 and wanted("warmStart"):
         peer_home = home / "peer"
         peer_home.mkdir()
         peer_environment = {**environment, "HOME": peer_home}
@@ -233,22 +247,31 @@ def measure(home, display):
         measure_starts(programs, camera)
         measure_first_screens(programs, camera)
         print_side_by_side(programs)
+    if not any(wanted(name) for name in ("waitingLevelUp", "stillScreen", "residentMemory", "challengeInTheWindow")):
+        return
     game = launch()
     try:
-        play(game, display)
-        measure_still_menu(game, camera, size)
-        print(f"resident memory                {resident_mib(game.process, 'VmHWM'):.0f} MiB at its peak at {size}")
-        measure_challenge(game, display, size)
+        play(game, display, lambda: measure_level_up(game, size) if wanted("waitingLevelUp") else None)
+        if wanted("stillScreen") or wanted("residentMemory"):
+            measure_still_menu(game, camera, size)
+        if wanted("residentMemory"):
+            print(f"resident memory                {resident_mib(game.process, 'VmHWM'):.0f} MiB at its peak at {size}")
+        if wanted("challengeInTheWindow"):
+            measure_challenge(game, display, size)
     finally:
         game.kill()
 
 
 def main():
+    """`--benchmark_filter=REGEX`, as for the benchmarks, measures only the figures whose names it finds."""
+    chosen = [argument.split("=", 1)[1] for argument in sys.argv[1:] if argument.startswith("--benchmark_filter=")]
+    pattern = re.compile(chosen[-1]) if chosen else None
+    wanted = lambda name: pattern is None or pattern.search(name) is not None
     for scale in (1, 2):
         display = Display(scale=scale)
         try:
             with tempfile.TemporaryDirectory(prefix="quillo-bench-") as home:
-                measure(Path(home), display)
+                measure(Path(home), display, wanted)
         finally:
             display.close()
 
