@@ -75,7 +75,7 @@ void MGameCompletePopUp::addWinnerMarks()
     m_pWinnerLabel =
         add(systemLabel(translate("Winner"), {.size = languageIs({"TAMIL"}) ? 32.0F : 52.0F, .fit = {ColumnWidth, 72}}),
             {.at = {m_winner.x, 784}, .opacity = 0, .z = 1});
-    m_pRays = add(make<SunRays>(), {.at = {m_winner.x, AvatarY}, .scale = 1});
+    m_pRays = add(make<SunRays>(0, false), {.at = {m_winner.x, AvatarY}, .scale = 1});
 }
 
 void MGameCompletePopUp::AddTitleBg(float y, std::string_view title)
@@ -142,6 +142,7 @@ void MGameCompletePopUp::fadeInAllLabels()
         act::easeElasticOut(act::scaleTo(0.45, 0.35)),
         act::call(method(this, &MGameCompletePopUp::coinAddingAnimations)),
     }));
+    m_pRays->startTurning();
 }
 
 void MGameCompletePopUp::winSounds()

@@ -105,11 +105,17 @@ private:
 
 } // namespace
 
-SunRays::SunRays(float size)
+SunRays::SunRays(float size, bool turning)
 {
     // The frame's stretch is undone here and not on the picture, where it would turn with the rays.
     setScale(upright());
     m_pSunRays = addChild(make<RayFan>(), {.scale = size});
+    if (turning)
+        startTurning();
+}
+
+void SunRays::startTurning()
+{
     m_pSunRays->runAction(act::repeatForever(Action(std::make_unique<Turn>(TurnSeconds, 360))));
 }
 

@@ -10,9 +10,11 @@ namespace quillo {
 /// that their edges swept since the last one.
 class SunRays final : public Node {
 public:
-    /// `size` is what they start at; 1 fills the screen.
-    explicit SunRays(float size = 0);
+    /// `size` is what they start at; 1 fills the screen. Unless told to wait, they start turning at once.
+    explicit SunRays(float size = 0, bool turning = true);
 
+    /// A whole turn every twelve seconds, for ever.
+    void startTurning();
     /// Springs to full size in a second, after the delay.
     void grow(float delay = 0);
     /// Back to nothing in half a second.
