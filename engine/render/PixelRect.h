@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,12 @@ void inBands(const PixelRect& area, int rows, const Visit& visit)
     const int first = area.top >= 0 ? area.top / rows : -((rows - 1 - area.top) / rows);
     for (int top = first * rows; top < area.bottom; top += rows)
         visit(area & PixelRect{area.left, top, area.right, top + rows});
+}
+
+/// The range of tiles of `side` pixels that the pixels from `low` to `high` lie in, for `low` from 0 on.
+inline std::pair<int, int> tilesOver(int low, int high, int side)
+{
+    return {low / side, (high + side - 1) / side};
 }
 
 /// Adds what lies in `from` and not in `away`, as up to four rectangles.

@@ -5,15 +5,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-/// The range of tiles of `side` pixels that the pixels from `low` to `high` lie in.
-std::pair<int, int> tilesOver(int low, int high, int side)
-{
-    return {low / side, (high + side - 1) / side};
-}
-
-} // namespace
 
 TopLayer::TopLayer(const PixelRect& frame)
     : m_frame(frame), m_columns(tilesOver(0, frame.width(), TileSide).second),
