@@ -39,9 +39,9 @@ Ref<Node> makePopUpPanel(Size size)
 {
     constexpr float Rim = frame::Rim;
     auto panel = makeShapes(size);
-    panel->addShape({{-Rim, -Rim}, {size.width + 2 * Rim, size.height + 2 * Rim}}, frame::Corner + Rim,
+    panel->addPlate({{-Rim, -Rim}, {size.width + 2 * Rim, size.height + 2 * Rim}}, frame::Corner + Rim,
                     palette::PanelRim);
-    panel->addShape({{}, size}, frame::Corner, palette::Panel);
+    panel->addPlate({{}, size}, frame::Corner, palette::Panel);
     return panel;
 }
 
@@ -49,23 +49,24 @@ Ref<Node> makeHeaderBand(float width)
 {
     const Size size{width, frame::HeaderHeight};
     auto band = makeShapes(size);
-    band->addShape({{}, size}, frame::Corner, palette::Header);
     // Square below, where it meets the panel.
-    band->addShape({{}, {width, frame::Corner}}, 0, palette::Header);
+    band->addPlate({{}, size}, frame::Corner, palette::Header, false);
     return band;
 }
 
 Ref<Node> makeRoundedPanel(Size size, Color color, float corner)
 {
     auto panel = makeShapes(size);
-    panel->addShape({{}, size}, corner, color);
+    panel->addPlate({{}, size}, corner, color);
     return panel;
 }
 
 Ref<Node> makeRoundedBand(Size size, int opacity)
 {
-    // White under a black tint, so that it can blink in any colour.
-    auto band = makeRoundedPanel(size, colors::White);
+    // White under a black tint, so that it can blink in any colour. One shape, which needs no layer of its own to be
+    // translucent.
+    auto band = makeShapes(size);
+    band->addShape({{}, size}, frame::RowCorner, colors::White);
     band->place({.tint = colors::Black, .opacity = opacity});
     return band;
 }

@@ -16,6 +16,9 @@ namespace quillo {
 class RoundedShapes : public Node {
 public:
     void addShape(const Rect& rect, float corner, Color color);
+    /// The same for a large opaque shape, as a panel: its middle is a plain box, which costs the renderer no outline,
+    /// and only its rounded ends are shapes. Without a round bottom, the bottom corners are square.
+    void addPlate(const Rect& rect, float corner, Color color, bool roundBottom = true);
     void clearShapes();
 
 protected:
@@ -23,7 +26,8 @@ protected:
 
 private:
     struct Shape {
-        std::shared_ptr<const engine::Outline> outline;
+        std::shared_ptr<const engine::Outline> outline; ///< None for a plain box.
+        Rect box;
         Color color;
     };
 
