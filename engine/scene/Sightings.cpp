@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string_view>
 #include <tuple>
 
 namespace engine {
@@ -88,15 +91,36 @@ bool isUnder(const Node* node, const Node* ancestor)
     return false;
 }
 
-/// The boxes of what a box of this size would hide of the seen, wherever it lies.
-std::vector<Rect> boxesHiddenBy(const std::vector<Sighting>& seen, Size size, const Node* except)
+/// What a box of this size would hide of the seen, wherever it lies: their boxes, and how much a unit of each weighs,
+/// so that each hidden whole counts one. A picture seldom fills its box, as a text's ink and a button's face do.
+std::vector<std::pair<Rect, float>> boxesHiddenBy(const std::vector<Sighting>& seen, Size size, const Node* except)
 {
-    std::vector<Rect> boxes;
+    constexpr float PictureWeight = 0.25;
+    // A picture laid again and again side by side, as the tiles of a patterned ground, is ground too.
+    constexpr int PatternTiles = 16;
+    std::map<std::string_view, std::vector<Rect>> copies;
     for (const Sighting& sighting : seen) {
-        const bool ground = sighting.kind == Sighting::Kind::Picture && sighting.box.size.width > size.width &&
-                            sighting.box.size.height > size.height;
-        if (!ground && !(except && isUnder(sighting.node, except)))
-            boxes.push_back(sighting.box);
+        if (sighting.kind == Sighting::Kind::Picture)
+            copies[dynamic_cast<const Sprite&>(*sighting.node).getImage()].push_back(sighting.box);
+    }
+    std::set<std::string_view> patterns;
+    for (const auto& [image, boxes] : copies) {
+        const auto apart = [&boxes](const Rect& box) {
+            return std::ranges::count_if(boxes, [&box](const Rect& other) { return sharedArea(box, other) > 0; }) == 1;
+        };
+        if (std::ssize(boxes) >= PatternTiles && std::ranges::all_of(boxes, apart))
+            patterns.insert(image);
+    }
+
+    std::vector<std::pair<Rect, float>> boxes;
+    for (const Sighting& sighting : seen) {
+        const bool picture = sighting.kind == Sighting::Kind::Picture;
+        const bool ground =
+            picture && ((sighting.box.size.width > size.width && sighting.box.size.height > size.height) ||
+                        patterns.contains(dynamic_cast<const Sprite&>(*sighting.node).getImage()));
+        const float area = sighting.box.size.width * sighting.box.size.height;
+        if (!ground && area > 0 && !(except && isUnder(sighting.node, except)))
+            boxes.emplace_back(sighting.box, (picture ? PictureWeight : 1) / area);
     }
     return boxes;
 }
@@ -133,8 +157,8 @@ std::vector<Sighting> inSight(std::vector<Sighting> seen, Size screen)
 float hiddenBy(const std::vector<Sighting>& seen, const Rect& box, const Node* except)
 {
     float hidden = 0;
-    for (const Rect& under : boxesHiddenBy(seen, box.size, except))
-        hidden += sharedArea(under, box);
+    for (const auto& [under, weight] : boxesHiddenBy(seen, box.size, except))
+        hidden += weight * sharedArea(under, box);
     return hidden;
 }
 
@@ -160,14 +184,14 @@ Vec2 clearOffset(const std::vector<Sighting>& seen, const Rect& box, const Rect&
     }
     std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; });
 
-    const std::vector<Rect> under = boxesHiddenBy(seen, box.size, except);
+    const auto under = boxesHiddenBy(seen, box.size, except);
     Vec2 best;
     float least = INFINITY;
     for (const Vec2 offset : offsets) {
         const Rect moved{box.origin + offset, box.size};
         float hidden = 0;
-        for (const Rect& other : under)
-            hidden += sharedArea(other, moved);
+        for (const auto& [other, weight] : under)
+            hidden += weight * sharedArea(other, moved);
         if (hidden <= 0)
             return offset;
         if (hidden < least)

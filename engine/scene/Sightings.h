@@ -30,9 +30,10 @@ std::vector<Sighting> sightButtons(const Node& root);
 /// as a pop-up's dim does.
 std::vector<Sighting> inSight(std::vector<Sighting> seen, Size screen);
 
-/// How much a box laid over the seen would hide of them, in square units: of their texts, their buttons and their
-/// pictures, but for a picture larger than the box every way, on which it lies as on its ground. Nodes under `except`
-/// are not counted.
+/// How much a box laid over the seen would hide of them: of their texts, their buttons and their pictures, each counted
+/// by the part of its box that is hidden, so that a text hidden whole counts one. A picture counts a quarter, since
+/// its ink seldom fills its box; one larger than the box every way, or laid side by side as the tiles of a pattern,
+/// is the ground on which the box lies, and counts nothing. Nodes under `except` are not counted.
 float hiddenBy(const std::vector<Sighting>& seen, const Rect& box, const Node* except = nullptr);
 
 /// The offset nearest to none by which the box, moved in steps of `step` and kept within `room`, hides nothing of the

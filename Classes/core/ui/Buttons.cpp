@@ -84,6 +84,11 @@ void doScaleAnimation(Node& button, Scale resting, Pulse pulse)
     button.runAction(act::repeatForever(act::sequence({grow, shrink, act::delay(pulse.pause)})), PulseAction);
 }
 
+bool isPulsing(const Node& button)
+{
+    return button.hasAction(PulseAction);
+}
+
 void stopButtonScaleAnimation(Node& button, Scale resting)
 {
     if (!button.hasAction(PulseAction))

@@ -58,5 +58,7 @@ struct Pulse {
 void doScaleAnimation(Node& button, Scale resting, Pulse pulse = {});
 /// If the button pulses, stops it and gives it its resting scale.
 void stopButtonScaleAnimation(Node& button, Scale resting);
+/// Whether the button pulses, and so grows by a tenth now and then.
+bool isPulsing(const Node& button);
 
 } // namespace quillo

@@ -1,6 +1,7 @@
 #include "core/ui/CoinFlyUp.h"
 
 #include "core/Globals.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/Images.h"
 #include "core/ui/Labels.h"
 #include "core/ui/Layout.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quillo {
 
@@ -43,9 +45,8 @@ Rect inkOf(const std::vector<Node*>& nodes)
 
 /// How far nodes that would rise by `rise` in their parent from where they are must move, and how far they then rise,
 /// for their ink to keep clear of every text, picture and button in sight all the way, of the host's toast and of
-/// `other`: the nearest
-/// place on the screen where the whole rise is clear, or else half of it, or else none; where no place is clear, the
-/// one where the whole rise hides least.
+/// `other`: the nearest place on the screen where the whole rise, half of it or none is clear, a unit of rise lost
+/// weighing as a unit moved; where no place is clear, the one where the whole rise hides least.
 std::pair<Vec2, float> placeClear(const std::vector<Node*>& nodes, float rise, const Node* other)
 {
     const Node& parent = *nodes.front()->getParent();
@@ -54,9 +55,9 @@ std::pair<Vec2, float> placeClear(const std::vector<Node*>& nodes, float rise, c
         return {{}, rise};
     std::vector<Sighting> seen = inSight(sightAll(*director().getRunningScene()), DesignSize);
     std::erase_if(seen, [](const Sighting& sighting) { return sighting.node->getTag() == FlyingTag; });
-    // A button may pulse to a tenth larger than it is.
+    // A button that pulses grows to a tenth larger than it rests.
     for (Sighting& sighting : seen) {
-        if (sighting.kind == Sighting::Kind::Button) {
+        if (sighting.kind == Sighting::Kind::Button && isPulsing(*sighting.node)) {
             const Vec2 grown{sighting.box.size.width * 0.05F, sighting.box.size.height * 0.05F};
             sighting.box = {sighting.box.origin - grown,
                             {sighting.box.size.width + 2 * grown.x, sighting.box.size.height + 2 * grown.y}};
@@ -75,14 +76,21 @@ std::pair<Vec2, float> placeClear(const std::vector<Node*>& nodes, float rise, c
         return Rect{ink.origin - Vec2{Clearance, Clearance - bottom},
                     {ink.size.width + 2 * Clearance, ink.size.height + top - bottom + 2 * Clearance}};
     };
-    // The whole rise, or else half of it, or else none.
+    // The whole rise, half of it or none, where it moves least: a unit of rise that it loses weighs as a unit moved.
     const Rect screen{{}, DesignSize};
+    std::optional<std::pair<Vec2, float>> best;
+    float leastCost = INFINITY;
     for (const float part : {1.0F, 0.5F, 0.0F}) {
         const Rect flight = flightOf(part * rise * toWorld.d);
         const Vec2 by = clearOffset(seen, flight, screen, true, nullptr, 4);
-        if (hiddenBy(seen, {flight.origin + by, flight.size}) <= 0)
-            return {{by.x / toWorld.a, by.y / toWorld.d}, part * rise};
+        const float cost = std::hypot(by.x, by.y) + (1 - part) * std::abs(rise * toWorld.d);
+        if (hiddenBy(seen, {flight.origin + by, flight.size}) <= 0 && cost < leastCost) {
+            best = {{by.x / toWorld.a, by.y / toWorld.d}, part * rise};
+            leastCost = cost;
+        }
     }
+    if (best)
+        return *best;
     const Vec2 least = clearOffset(seen, flightOf(rise * toWorld.d), screen, true, nullptr, 4);
     return {{least.x / toWorld.a, least.y / toWorld.d}, rise};
 }
