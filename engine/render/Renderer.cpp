@@ -259,7 +259,9 @@ PixelRect Renderer::render(const Canvas& canvas)
         std::vector<PixelRect> reaches;
         for (const Compositor::Item& item : m_compositors.front().items(last, m_frame.area()))
             reaches.push_back(item.reach);
-        drawInBands(last, m_top.claim(m_changed, reaches), m_top.pixels(), Ground::Clear);
+        const std::vector<PixelRect> missing = m_top.claim(m_changed, reaches);
+        drawInBands(last, missing, m_top.pixels(), Ground::Clear);
+        m_top.noteInk(missing);
     }
     drawInBands(commands.subspan(depth, commands.size() - depth - top), m_changed, m_frame,
                 depth > 0 ? Ground::Underlay : Ground::Black, top > 0 ? &m_top : nullptr);

@@ -8,7 +8,8 @@ namespace engine {
 
 TopLayer::TopLayer(const PixelRect& frame)
     : m_frame(frame), m_columns(tilesOver(0, frame.width(), TileSide).second),
-      m_tiles(static_cast<std::size_t>(m_columns) * tilesOver(0, frame.height(), TileSide).second)
+      m_tiles(static_cast<std::size_t>(m_columns) * tilesOver(0, frame.height(), TileSide).second),
+      m_ink(m_tiles.size() * TileSide)
 {}
 
 void TopLayer::holdLast(std::size_t count)
@@ -57,14 +58,41 @@ std::vector<PixelRect> TopLayer::claim(const std::vector<PixelRect>& areas, cons
     return missing;
 }
 
+void TopLayer::noteInk(const std::vector<PixelRect>& drawn)
+{
+    for (const PixelRect& area : drawn) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int left = area.left; left < area.right; left += TileSide) {
+                const Pixel* pixels = m_pixels.at(left, y);
+                const int width = std::min(TileSide, area.right - left);
+                int first = 0;
+                while (first < width && pixels[first] == 0)
+                    ++first;
+                int end = width;
+                while (end > first && pixels[end - 1] == 0)
+                    --end;
+                const std::size_t tile = static_cast<std::size_t>(y / TileSide) * m_columns + left / TileSide;
+                m_ink[tile * TileSide + y % TileSide] = {static_cast<std::uint8_t>(first),
+                                                         static_cast<std::uint8_t>(end)};
+            }
+        }
+    }
+}
+
 void TopLayer::layOver(Bitmap& target, int left, int right, int y) const
 {
     const std::size_t row = static_cast<std::size_t>(y / TileSide) * m_columns;
     while (left < right) {
         const int column = left / TileSide;
         const int end = std::min(right, (column + 1) * TileSide);
-        if (m_tiles[row + column] == Tile::Held)
-            spans::blend(target.at(left, y), end - left, m_pixels.at(left, y), spans::White);
+        if (m_tiles[row + column] == Tile::Held) {
+            // Clear pixels change nothing.
+            const auto [first, last] = m_ink[(row + column) * TileSide + y % TileSide];
+            const int from = std::max(left, column * TileSide + first);
+            const int to = std::min(end, column * TileSide + last);
+            if (from < to)
+                spans::blend(target.at(from, y), to - from, m_pixels.at(from, y), spans::White);
+        }
         left = end;
     }
 }

@@ -20,6 +20,8 @@ public:
     /// The tiles under `areas` that those commands reach, by `reaches`, and that do not hold them yet. They count as
     /// holding them from now on, so they must be drawn, over clear pixels.
     std::vector<PixelRect> claim(const std::vector<PixelRect>& areas, const std::vector<PixelRect>& reaches);
+    /// Notes where the tiles of `drawn`, once they are drawn, hold anything that is not clear.
+    void noteInk(const std::vector<PixelRect>& drawn);
     /// Lays what it holds of the columns from `left` to `right` of row `y` over the target's.
     void layOver(Bitmap& target, int left, int right, int y) const;
 
@@ -33,6 +35,8 @@ private:
     int m_columns = 0;
     std::size_t m_count = 0;
     std::vector<Tile> m_tiles; ///< Row by row.
+    /// For each row of each tile, the columns within it from its first pixel that is not clear to past its last.
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> m_ink;
     Bitmap m_pixels;
 };
 
