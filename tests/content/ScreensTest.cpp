@@ -176,10 +176,9 @@ bool isUnder(const Node& node, const Node& ancestor)
 }
 
 /// The screens on which a toast has no clear place in some language, and lies where it hides least: the boards, whose
-/// tiles leave no band free but at the top, where a toast of two lines does not fit; the skip offer, whose texts and
-/// buttons leave none; and the menu, whose buttons leave the not-saved notice of seven lines none.
-const std::set<std::string, std::less<>> ToastsMeantOver{"challenge-back", "match-back", "skip-shared", "skip-paid",
-                                                         "menu-not-saved"};
+/// tiles leave no band free but at the top, where the versus stake stands and a toast of two lines does not fit; and
+/// the skip offer, whose texts and buttons leave a toast of two lines none.
+const std::set<std::string, std::less<>> ToastsMeantOver{"challenge-back", "match-back", "skip-shared", "skip-paid"};
 
 class ScreensTest : public GameTest, public testing::WithParamInterface<Tour> {
 protected:
