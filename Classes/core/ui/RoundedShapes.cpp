@@ -4,6 +4,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Outline.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -27,8 +28,10 @@ void RoundedShapes::addPlate(const Rect& rect, float corner, Color color, bool r
     // A thin strip along each side keeps the sides' edges as smooth as the ends', where the box's lie on whole pixels.
     constexpr float Side = 2;
     const float end = 2 * corner;
-    if (rect.size.height < 2 * end || rect.size.width < end + 2 * Side) {
+    if (rect.size.height < (roundBottom ? 2 : 1) * end || rect.size.width < end + 2 * Side) {
         addShape(rect, corner, color);
+        if (!roundBottom)
+            addShape({rect.origin, {rect.size.width, std::min(corner, rect.size.height)}}, 0, color);
         return;
     }
     const float low = roundBottom ? rect.bottom() + corner : rect.bottom();
