@@ -6,23 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sightings.h"
 
-#include <algorithm>
-
 namespace quillo {
 
 namespace {
 constexpr int TauntCount = 6;
 constexpr float CloseSeconds = 0.2;
 constexpr int Opaque = 255;
-
-bool isWithin(const Node* node, const Node& root)
-{
-    for (; node; node = node->getParent()) {
-        if (node == &root)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 Toasts::Toasts(std::string_view message) : m_message(message)
@@ -143,40 +132,26 @@ void Toasts::keepClear()
     const Scene* scene = getScene();
     if (!scene)
         return;
-    std::vector<Rect> taken;
-    for (const Sighting& seen : sightAll(*scene)) {
-        if (seen.kind != Sighting::Kind::Picture && !isWithin(seen.node, *this))
-            taken.push_back(seen.box);
-    }
-    const auto covered = [&](float y) -> std::ptrdiff_t {
+    const std::vector<Sighting> seen = inSight(sightAll(*scene), DesignSize);
+    // The panel with a rim of clear ground around it.
+    constexpr float Clearance = 12;
+    const auto boxAt = [this](float y) {
         m_panel->setPositionY(y);
-        constexpr float Clearance = 12;
-        Rect box = m_panel->getBoundingBox();
-        box.origin = box.origin - Vec2(Clearance, Clearance);
-        box.size = Size(box.size.width + 2 * Clearance, box.size.height + 2 * Clearance);
-        return std::ranges::count_if(taken, [&](const Rect& other) { return overlaps(box, other); });
+        const Rect box = m_panel->getBoundingBox();
+        return Rect{box.origin - Vec2(Clearance, Clearance),
+                    Size(box.size.width + 2 * Clearance, box.size.height + 2 * Clearance)};
     };
-    // The nearest place to the usual one that covers least, first below it.
-    constexpr float Step = 8;
-    const float usual = getRespectiveHeight(1060) / 2;
-    const float half = m_panel->getBoundingBox().size.height / 2;
-    if (covered(m_panel->getPosition().y) == 0)
+    const float current = m_panel->getPosition().y;
+    if (hiddenBy(seen, boxAt(current), this) <= 0) {
+        m_panel->setPositionY(current);
         return;
-    float best = usual;
-    std::ptrdiff_t fewest = covered(usual);
-    for (float distance = Step; fewest > 0 && distance < DesignSize.height; distance += Step) {
-        for (const float y : {usual - distance, usual + distance}) {
-            if (y - half < 0 || y + half > DesignSize.height)
-                continue;
-            if (const auto count = covered(y); count < fewest) {
-                best = y;
-                fewest = count;
-            }
-            if (fewest == 0)
-                break;
-        }
     }
-    m_panel->setPositionY(best);
+    // The nearest place to the usual one that hides least, first below it.
+    const float usual = getRespectiveHeight(1060) / 2;
+    const Rect room{{-Clearance, -Clearance},
+                    Size(DesignSize.width + 2 * Clearance, DesignSize.height + 2 * Clearance)};
+    const Vec2 offset = clearOffset(seen, boxAt(usual), room, false, this);
+    m_panel->setPositionY(usual + offset.y);
 }
 
 bool Toasts::onTouchBegan(const Touch& /*touch*/)
