@@ -182,20 +182,28 @@ Vec2 clearOffset(const std::vector<Sighting>& seen, const Rect& box, const Rect&
              across ? steps(room.left() - box.left(), room.right() - box.right()) : std::vector<float>{0})
             offsets.push_back({dx, dy});
     }
-    std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; });
+    const auto reachOf = [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; };
 
     const auto under = boxesHiddenBy(seen, box.size, except);
     Vec2 best;
     float least = INFINITY;
-    for (const Vec2 offset : offsets) {
-        const Rect moved{box.origin + offset, box.size};
-        float hidden = 0;
-        for (const auto& [other, weight] : under)
-            hidden += weight * sharedArea(other, moved);
-        if (hidden <= 0)
-            return offset;
-        if (hidden < least)
-            std::tie(best, least) = std::pair(offset, hidden);
+    // Nearest first. A clear place is nearly always near, so the offsets are put in order a ring at a time: those
+    // within a reach, then within twice it, each ring in the order that sorting them all would give.
+    auto rest = offsets.begin();
+    for (float reach = 16 * step; rest != offsets.end(); reach *= 2) {
+        const auto ring =
+            std::stable_partition(rest, offsets.end(), [&](Vec2 offset) { return reachOf(offset) <= reach * reach; });
+        std::stable_sort(rest, ring, [&](Vec2 a, Vec2 b) { return reachOf(a) < reachOf(b); });
+        for (; rest != ring; ++rest) {
+            const Rect moved{box.origin + *rest, box.size};
+            float hidden = 0;
+            for (const auto& [other, weight] : under)
+                hidden += weight * sharedArea(other, moved);
+            if (hidden <= 0)
+                return *rest;
+            if (hidden < least)
+                std::tie(best, least) = std::pair(*rest, hidden);
+        }
     }
     return best;
 }
