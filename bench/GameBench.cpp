@@ -96,10 +96,13 @@ public:
     {
         m_canvas.clear();
         stage().scenes.draw(m_canvas);
+        const std::size_t replayed = m_renderer->replayed();
         m_renderer->render(m_canvas);
         if (m_timing) {
             for (const PixelRect& area : m_renderer->changedAreas())
                 m_drawnPixels += static_cast<double>(area.width()) * area.height();
+            m_changedFrames += m_renderer->changedAreas().empty() ? 0 : 1;
+            m_replayedFrames += m_renderer->replayed() - replayed;
         }
     }
 
@@ -149,6 +152,7 @@ public:
         state.counters["peak_MiB"] = peakResidentMiB();
         state.counters["pictures_MiB"] = m_picturesMiB;
         state.counters["drawn_kpx"] = m_drawnPixels / 1000 / static_cast<double>(m_frames.size());
+        state.counters["replayed_pct"] = 100 * m_replayedFrames / std::max(m_changedFrames, 1.0);
     }
 
     /// Solves a career puzzle and goes on to the next, past any pop-up, drawing about twice a second.
@@ -175,7 +179,9 @@ private:
     double m_cpuSeconds = 0;
     double m_playSeconds = 0;
     double m_drawnPixels = 0;
-    double m_picturesMiB = 0; ///< The most that decoded pictures held in a timed frame.
+    double m_changedFrames = 0;
+    double m_replayedFrames = 0; ///< Changed frames laid from what the same change drew before.
+    double m_picturesMiB = 0;    ///< The most that decoded pictures held in a timed frame.
     bool m_timing = false;
 };
 

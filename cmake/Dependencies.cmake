@@ -3,6 +3,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 # Only its header: the sound thread loads it.
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET expat)

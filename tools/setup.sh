@@ -4,7 +4,7 @@
 game_packages=(
     g++ cmake ninja-build pkgconf default-jdk-headless
     python3 librsvg2-bin lame
-    libsdl2-dev libsdl2-mixer-dev libpng-dev libpango1.0-dev libfontconfig-dev
+    libsdl2-dev libsdl2-mixer-dev libpng-dev liblz4-dev libpango1.0-dev libfontconfig-dev
     libsqlite3-dev libexpat1-dev rapidjson-dev
     fonts-liberation fonts-noto-core fonts-lohit-orya xdg-utils
     xfonts-base # the message box that says why the game cannot start draws its text with them

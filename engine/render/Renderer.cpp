@@ -234,7 +234,8 @@ Renderer::Renderer(Size designSize, Size frameSize)
 Renderer::Renderer(Size designSize, Bitmap frame)
     : m_crew(std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers) - 1)),
       m_frame(std::move(frame)), m_underlay(m_frame.area()), m_top(m_frame.area()),
-      m_caches(std::make_unique<CoverageCaches>(areaOf(m_frame.area())))
+      m_caches(std::make_unique<CoverageCaches>(areaOf(m_frame.area()))),
+      m_replay(areaOf(m_frame.area()) * sizeof(Pixel))
 {
     const auto width = static_cast<float>(m_frame.width());
     const auto height = static_cast<float>(m_frame.height());
@@ -247,11 +248,57 @@ PixelRect Renderer::render(const Canvas& canvas)
 {
     m_caches->nextFrame();
     const Commands commands = canvas.commands();
-    m_changed = m_shown ? difference(m_shown->commands(), commands) : std::vector{m_frame.area()};
+    const bool still = m_shown && *m_shown == canvas;
+    if (still)
+        m_replay.stillFrame();
+    const Replay::Step* step = still ? nullptr : m_replay.stepTo(canvas);
+    if (step)
+        m_changed = step->areas;
+    else
+        m_changed = m_shown ? difference(m_shown->commands(), commands) : std::vector{m_frame.area()};
     holdUnderlay(commands);
     const std::size_t depth = m_underlay.depth();
     const std::size_t top = holdTopLayer(commands, depth);
-    for (const Underlay::Claim& claim : m_underlay.claim(m_changed))
+    // Laid, the step leaves the underlay and the top layer as they are: what they lack is drawn when it is needed.
+    if (step && !m_replay.lay(*step, m_frame)) {
+        draw(commands, depth, top, m_changed);
+    } else if (!step && !still && !m_replay.keepsChangesIn(m_changed)) {
+        draw(commands, depth, top, m_changed);
+    } else if (!step && !still) {
+        // What the areas held before is kept a part at a time, so that a large change does not take a copy of it.
+        constexpr std::size_t PartPixels = 1 << 18;
+        std::vector<PixelRect> part;
+        std::size_t pixels = 0;
+        const auto drawPart = [&] {
+            m_replay.noteBefore(part, m_frame);
+            draw(commands, depth, top, part);
+            m_replay.noteAfter(part, m_frame);
+            part.clear();
+            pixels = 0;
+        };
+        for (const PixelRect& area : m_changed) {
+            const int rows = std::max<int>(1, static_cast<int>(PartPixels / static_cast<std::size_t>(area.width())));
+            for (int y = area.top; y < area.bottom; y += rows) {
+                const PixelRect piece{area.left, y, area.right, std::min(area.bottom, y + rows)};
+                if (pixels + areaOf(piece) > PartPixels && !part.empty())
+                    drawPart();
+                part.push_back(piece);
+                pixels += areaOf(piece);
+            }
+        }
+        if (!part.empty())
+            drawPart();
+        m_replay.keepStep(m_changed);
+    }
+    if (!still)
+        m_replay.shown(canvas);
+    m_shown = canvas;
+    return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
+}
+
+void Renderer::draw(Commands commands, std::size_t depth, std::size_t top, const std::vector<PixelRect>& areas)
+{
+    for (const Underlay::Claim& claim : m_underlay.claim(areas))
         drawInBands(commands.first(depth).subspan(claim.held), claim.areas, m_underlay.pixels(),
                     claim.held > 0 ? Ground::Kept : Ground::Black);
     if (top > 0) {
@@ -259,14 +306,12 @@ PixelRect Renderer::render(const Canvas& canvas)
         std::vector<PixelRect> reaches;
         for (const Compositor::Item& item : m_compositors.front().items(last, m_frame.area()))
             reaches.push_back(item.reach);
-        const std::vector<PixelRect> missing = m_top.claim(m_changed, reaches);
+        const std::vector<PixelRect> missing = m_top.claim(areas, reaches);
         drawInBands(last, missing, m_top.pixels(), Ground::Clear);
         m_top.noteInk(missing);
     }
-    drawInBands(commands.subspan(depth, commands.size() - depth - top), m_changed, m_frame,
+    drawInBands(commands.subspan(depth, commands.size() - depth - top), areas, m_frame,
                 depth > 0 ? Ground::Underlay : Ground::Black, top > 0 ? &m_top : nullptr);
-    m_shown = canvas;
-    return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
 }
 
 std::vector<PixelRect> Renderer::difference(Commands shown, Commands next) const

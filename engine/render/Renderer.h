@@ -2,6 +2,7 @@
 
 #include "engine/render/Compositor.h"
 #include "engine/render/Crew.h"
+#include "engine/render/Replay.h"
 #include "engine/render/TopLayer.h"
 #include "engine/render/Underlay.h"
 
@@ -25,11 +26,16 @@ public:
     PixelRect render(const Canvas& canvas);
     /// Those parts themselves, which do not overlap.
     const std::vector<PixelRect>& changedAreas() const { return m_changed; }
+    /// How many frames were laid from what an earlier pair of the same canvases changed.
+    std::size_t replayed() const { return m_replay.laid(); }
     const Bitmap& frame() const { return m_frame; }
 
 private:
     using Commands = Compositor::Commands;
 
+    /// Draws the areas, over the underlay that holds the first `depth` commands and under the top layer that holds the
+    /// last `top`.
+    void draw(Commands commands, std::size_t depth, std::size_t top, const std::vector<PixelRect>& areas);
     std::vector<PixelRect> difference(Commands shown, Commands next) const;
     /// Keeps the underlay holding as many first commands as the canvas shares with the one shown.
     void holdUnderlay(Commands commands);
@@ -49,6 +55,7 @@ private:
     TopLayer m_top;
     std::size_t m_topShared = 0; ///< How many last commands the canvas before shared with the one before it.
     std::unique_ptr<CoverageCaches> m_caches;
+    Replay m_replay;
     std::optional<Canvas> m_shown;
     std::vector<PixelRect> m_changed;
     std::deque<Compositor> m_compositors; ///< One for each thread of the crew.

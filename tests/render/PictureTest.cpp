@@ -505,6 +505,37 @@ TEST_F(PictureTest, ShapesThatTurnUnderAStillPictureAreDrawnAgainOnlyWhereTheirE
     }
 }
 
+TEST_F(PictureTest, AChangeThatComesAgainIsLaidAsItWasDrawn)
+{
+    scene->addChild(make<GradientLayer>(Red, Green));
+    Node* rays = scene->addChild(make<Node>(), {.at = {384, 512}});
+    for (const float angle : {0.0f, 60.0f, 120.0f})
+        rays->addChild(square(), {.scale = {0.6f, 12}, .rotation = angle, .tint = {255, 220, 120}, .opacity = 180});
+    Node* avatar = scene->addChild(make<Sprite>("Avatar1.png"), {.at = {384, 512}, .scale = 1.5});
+    Node* text = scene->addChild(make<Label>("Quillo", Font::system("sans", 40)), {.at = {384, 300}});
+
+    // The rays turn through six steps over and over; now and then the picture moves, the text comes or goes, or a
+    // frame stands still, so that the same canvases follow others, and others follow them.
+    for (const Size frame : {Size(270, 480), Size(1080, 1440)}) {
+        chance::seed(3);
+        Renderer running(Design, frame);
+        int turn = 0;
+        for (int round = 0; round < 240; ++round) {
+            switch (chance::below(12)) {
+            case 0: avatar->setPosition({chance::below(2) == 0 ? 384.0f : 300.0f, 512}); break;
+            case 1: text->setVisible(!text->isVisible()); break;
+            case 2: break;
+            default: turn = (turn + 1) % 6; rays->setRotation(1.5f * static_cast<float>(turn));
+            }
+            running.render(record());
+            Renderer fresh(Design, frame);
+            fresh.render(record());
+            ASSERT_LE(largestDifference(running.frame(), fresh.frame()), 2) << round;
+        }
+        EXPECT_GT(running.replayed(), 60u);
+    }
+}
+
 TEST_F(PictureTest, OnlyWhatAnOpaqueLayerCoversIsHiddenUnderIt)
 {
     scene->addChild(make<GradientLayer>(Red, Green));

@@ -5,6 +5,7 @@
 #include "engine/render/Outline.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace quillo {
@@ -37,10 +38,14 @@ public:
     {
         // The rays look the same a twelfth of a turn on.
         const float turn = std::fmod(degrees, 360.0F / RayCount);
-        if (m_shape && turn == m_turn)
+        // The same shape for the same turn: the frames of one twelfth are those of the next, and the renderer tells
+        // them by their shapes.
+        std::shared_ptr<const Outline>& shape = m_shapes[turn];
+        if (!shape)
+            shape = std::make_shared<const Outline>(outlineAt(turn));
+        if (shape == m_shape)
             return;
-        m_turn = turn;
-        m_shape = std::make_shared<const Outline>(outlineAt(turn));
+        m_shape = shape;
         noteChange();
     }
 
@@ -79,7 +84,8 @@ private:
     }
 
     ImageUse m_light;
-    float m_turn = 0;
+    /// By turn, one for each step of a twelfth of a turn.
+    std::map<float, std::shared_ptr<const Outline>> m_shapes;
     std::shared_ptr<const Outline> m_shape;
 };
 
