@@ -127,7 +127,8 @@ void Engine::draw()
 {
     const std::uint64_t changes = Node::changeCount();
     if (m_pictureIsUp && changes == m_changesShown) {
-        ++m_stillFrames;
+        if (++m_stillFrames == StillFramesBeforeRest)
+            m_platform.standsStill();
         if (m_checksStill) {
             record();
             assert(*m_recorded == *m_shown && "a node changed what it draws without noting it");

@@ -28,6 +28,9 @@ public:
     virtual void setTextInput(bool enabled) = 0;
 
     virtual void present(const Canvas& canvas) = 0;
+    /// The picture presented last has stood still for a while: what was kept to draw the changes that came over and
+    /// over may go.
+    virtual void standsStill() {}
     /// Writes the picture as a PNG of the frame's size.
     virtual bool saveImage(const Canvas& canvas, const std::string& path) = 0;
 

@@ -249,8 +249,6 @@ PixelRect Renderer::render(const Canvas& canvas)
     m_caches->nextFrame();
     const Commands commands = canvas.commands();
     const bool still = m_shown && *m_shown == canvas;
-    if (still)
-        m_replay.stillFrame();
     const Replay::Step* step = still ? nullptr : m_replay.stepTo(canvas);
     if (step)
         m_changed = step->areas;

@@ -26,6 +26,8 @@ public:
     PixelRect render(const Canvas& canvas);
     /// Those parts themselves, which do not overlap.
     const std::vector<PixelRect>& changedAreas() const { return m_changed; }
+    /// Lets go of what it kept of changes that came over and over: the picture stands still.
+    void standsStill() { m_replay.dropAll(); }
     /// How many frames were laid from what an earlier pair of the same canvases changed.
     std::size_t replayed() const { return m_replay.laid(); }
     const Bitmap& frame() const { return m_frame; }

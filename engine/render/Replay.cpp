@@ -14,8 +14,6 @@ namespace {
 
 /// Changed frames after which a canvas that did not come again is let go: two turns of a second each.
 constexpr std::size_t FramesKept = 120;
-/// Frames that stand still after which all is let go: a quarter of a second at sixty frames a second.
-constexpr std::size_t StillFramesKept = 15;
 /// Packing takes a few milliseconds, once; unpacking, a tenth of one a frame: the pixels along a turning edge pack
 /// to about a third.
 constexpr int PackingLevel = 4;
@@ -127,16 +125,9 @@ void Replay::dropAll()
         malloc_trim(0);
 }
 
-void Replay::stillFrame()
-{
-    if (++m_stillFrames == StillFramesKept)
-        dropAll();
-}
-
 const Replay::Step* Replay::stepTo(const Canvas& canvas)
 {
     ++m_changedFrames;
-    m_stillFrames = 0;
     for (Seen& seen : m_seen) {
         if (seen.id != 0 && seen.lastSeen + FramesKept < m_changedFrames)
             drop(seen);

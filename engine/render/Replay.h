@@ -31,9 +31,8 @@ public:
         std::size_t bytes() const { return runs.size() + pixels.size(); }
     };
 
-    /// Counts a frame that is the same as the one before. Once the picture has stood still for a while, nothing that
-    /// moved on it is likely to come again, and all is let go.
-    void stillFrame();
+    /// Lets go of all, and gives the memory back to the system.
+    void dropAll();
     /// Before `canvas` is drawn over the one shown: the step kept from that one to it, if there is one.
     const Step* stepTo(const Canvas& canvas);
     /// Whether what drawing the canvas changes in `areas` is worth keeping.
@@ -74,8 +73,6 @@ private:
     Seen* find(std::size_t id);
     const Seen* find(std::size_t id) const;
     void drop(Seen& seen);
-    /// Lets go of all, and gives the memory back to the system.
-    void dropAll();
     std::optional<std::vector<char>> pack(std::span<const char> raw);
 
     std::size_t m_mostBytes = 0;
@@ -92,7 +89,6 @@ private:
     std::vector<Run> m_unpackedRuns;
     std::vector<Pixel> m_unpacked;
     std::size_t m_changedFrames = 0;
-    std::size_t m_stillFrames = 0; ///< Since the last changed one.
     std::size_t m_laid = 0;
 };
 

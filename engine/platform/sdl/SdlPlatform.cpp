@@ -84,6 +84,12 @@ public:
             m_preloader.emplace(frameSize().width / m_designSize.width);
     }
 
+    void standsStill() override
+    {
+        if (m_window)
+            m_window->standsStill();
+    }
+
     bool saveImage(const Canvas& canvas, const std::string& path) override
     {
         return m_window && renderToFile(canvas, m_designSize, frameSize(), path);

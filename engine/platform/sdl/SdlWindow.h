@@ -26,6 +26,11 @@ public:
     /// In pixels, as opened: the picture's size.
     Size frameSize() const { return m_frameSize; }
     void present(const Canvas& canvas, Size designSize);
+    void standsStill()
+    {
+        if (m_renderer)
+            m_renderer->standsStill();
+    }
     /// Makes the next present() show the whole window anew.
     void invalidate() { m_intact = false; }
     /// Takes a place of the pointer to the design area.
