@@ -113,13 +113,16 @@ void Replay::drop(Seen& seen)
 
 void Replay::dropAll()
 {
-    const bool held = m_bytes > 0 || !m_unpacked.empty();
+    const bool held = m_bytes > 0 || m_before.capacity() > 0 || m_unpacked.capacity() > 0;
     for (Seen& seen : m_seen)
         drop(seen);
     m_shown = 0;
+    m_before = {};
+    m_runs = {};
+    m_changed = {};
+    m_packing = {};
     m_unpackedRuns = {};
     m_unpacked = {};
-    m_packing = {};
     // The steps were smaller than the allocator maps on their own, and left holes in its heap.
     if (held)
         malloc_trim(0);
@@ -173,17 +176,24 @@ void Replay::noteBefore(const std::vector<PixelRect>& areas, const Bitmap& frame
 
 void Replay::noteAfter(const std::vector<PixelRect>& areas, const Bitmap& frame)
 {
+    // Most of the areas did not change: eight pixels at a time are passed over where they are the same.
+    constexpr int Pack = 8;
     const Pixel* before = m_before.data();
     for (const PixelRect& area : areas) {
-        for (int y = area.top; y < area.bottom; ++y, before += area.width()) {
+        const int width = area.width();
+        for (int y = area.top; y < area.bottom; ++y, before += width) {
             const Pixel* now = frame.at(area.left, y);
-            for (int x = 0; x < area.width();) {
+            for (int x = 0; x < width;) {
+                if (x + Pack <= width && std::equal(before + x, before + x + Pack, now + x)) {
+                    x += Pack;
+                    continue;
+                }
                 if (before[x] == now[x]) {
                     ++x;
                     continue;
                 }
                 const int first = x;
-                while (x < area.width() && before[x] != now[x])
+                while (x < width && before[x] != now[x])
                     ++x;
                 m_runs.push_back({static_cast<std::uint16_t>(area.left + first), static_cast<std::uint16_t>(y),
                                   static_cast<std::uint16_t>(x - first)});
@@ -208,20 +218,21 @@ std::optional<std::vector<char>> Replay::pack(std::span<const char> raw)
 
 void Replay::keepStep(const std::vector<PixelRect>& areas)
 {
-    const std::vector<Run> runs = std::exchange(m_runs, {});
-    const std::vector<Pixel> pixels = std::exchange(m_changed, {});
-    m_before = {};
     Seen* shown = find(m_shown);
-    auto packedRuns = pack(bytesOf(runs));
-    auto packedPixels = pack(bytesOf(pixels));
+    auto packedRuns = pack(bytesOf(m_runs));
+    auto packedPixels = pack(bytesOf(m_changed));
+    const std::size_t runCount = m_runs.size();
+    const std::size_t pixelCount = m_changed.size();
+    m_runs.clear();
+    m_changed.clear();
     if (!shown || !packedRuns || !packedPixels)
         return;
     if (shown->next)
         m_bytes -= shown->next->bytes();
     shown->next = Step{.to = m_coming,
                        .areas = areas,
-                       .runCount = runs.size(),
-                       .pixelCount = pixels.size(),
+                       .runCount = runCount,
+                       .pixelCount = pixelCount,
                        .runs = *std::move(packedRuns),
                        .pixels = *std::move(packedPixels)};
     m_bytes += shown->next->bytes();
