@@ -153,8 +153,9 @@ const Replay::Step* Replay::stepTo(const Canvas& canvas)
 
 bool Replay::keepsChangesIn(const std::vector<PixelRect>& areas) const
 {
-    // Only a canvas that comes again is likely to come after the same one again.
-    if (!find(m_shown) || !find(m_coming))
+    // Only a change that came before is likely to come again.
+    const Seen* shown = find(m_shown);
+    if (!shown || shown->after != m_coming || !find(m_coming))
         return false;
     if (std::ranges::any_of(areas, [](const PixelRect& area) {
             return area.left < 0 || area.top < 0 || area.right > Widest || area.bottom > Widest;
@@ -256,13 +257,19 @@ void Replay::shown(const Canvas& canvas)
         m_coming = m_nextId++;
         Seen& seen = m_seen[m_coming % MostSeen];
         drop(seen);
-        seen = {
-            .id = m_coming, .fingerprint = m_comingFingerprint, .shapes = {}, .next = {}, .lastSeen = m_changedFrames};
+        seen = {.id = m_coming,
+                .fingerprint = m_comingFingerprint,
+                .shapes = {},
+                .next = {},
+                .after = 0,
+                .lastSeen = m_changedFrames};
         for (const Canvas::Command& command : canvas.commands()) {
             if (command.fill.outline)
                 seen.shapes.push_back(command.fill.outline);
         }
     }
+    if (Seen* before = find(m_shown))
+        before->after = m_coming;
     m_shown = m_coming;
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 /// What drawing one canvas after another changed in the frame, kept for when the same two come again, as the frames of
-/// something that turns or pulses for ever do: from the third time round, the pixels that changed are unpacked rather
+/// something that turns or pulses for ever do: from the fourth time round, the pixels that changed are unpacked rather
 /// than drawn. Only the pixels that really changed are kept, packed, within a number of bytes, and only while the
 /// canvases keep coming.
 class Replay {
@@ -60,6 +60,7 @@ private:
         Fingerprint fingerprint = {};
         std::vector<std::shared_ptr<const Outline>> shapes;
         std::optional<Step> next;
+        std::size_t after = 0;    ///< The canvas that came after it the last time.
         std::size_t lastSeen = 0; ///< The changed frame in which it was last drawn.
     };
     /// A run of pixels of a row.
