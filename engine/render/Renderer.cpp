@@ -234,8 +234,7 @@ Renderer::Renderer(Size designSize, Size frameSize)
 Renderer::Renderer(Size designSize, Bitmap frame)
     : m_crew(std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1U, MostWorkers) - 1)),
       m_frame(std::move(frame)), m_underlay(m_frame.area()), m_top(m_frame.area()),
-      m_caches(std::make_unique<CoverageCaches>(areaOf(m_frame.area()))),
-      m_replay(areaOf(m_frame.area()) * sizeof(Pixel))
+      m_caches(std::make_unique<CoverageCaches>(areaOf(m_frame.area()))), m_replay(areaOf(m_frame.area()))
 {
     const auto width = static_cast<float>(m_frame.width());
     const auto height = static_cast<float>(m_frame.height());
@@ -258,40 +257,43 @@ PixelRect Renderer::render(const Canvas& canvas)
     const std::size_t depth = m_underlay.depth();
     const std::size_t top = holdTopLayer(commands, depth);
     // Laid, the step leaves the underlay and the top layer as they are: what they lack is drawn when it is needed.
-    if (step && !m_replay.lay(*step, m_frame)) {
+    const bool laid = step && m_replay.lay(*step, m_frame);
+    if (!step && !still && m_replay.keepsChangesIn(m_changed))
+        drawKeepingChanges(commands, depth, top);
+    else if (!laid)
         draw(commands, depth, top, m_changed);
-    } else if (!step && !still && !m_replay.keepsChangesIn(m_changed)) {
-        draw(commands, depth, top, m_changed);
-    } else if (!step && !still) {
-        // What the areas held before is kept a part at a time, so that a large change does not take a copy of it.
-        constexpr std::size_t PartPixels = 1 << 18;
-        std::vector<PixelRect> part;
-        std::size_t pixels = 0;
-        const auto drawPart = [&] {
-            m_replay.noteBefore(part, m_frame);
-            draw(commands, depth, top, part);
-            m_replay.noteAfter(part, m_frame);
-            part.clear();
-            pixels = 0;
-        };
-        for (const PixelRect& area : m_changed) {
-            const int rows = std::max<int>(1, static_cast<int>(PartPixels / static_cast<std::size_t>(area.width())));
-            for (int y = area.top; y < area.bottom; y += rows) {
-                const PixelRect piece{area.left, y, area.right, std::min(area.bottom, y + rows)};
-                if (pixels + areaOf(piece) > PartPixels && !part.empty())
-                    drawPart();
-                part.push_back(piece);
-                pixels += areaOf(piece);
-            }
-        }
-        if (!part.empty())
-            drawPart();
-        m_replay.keepStep(m_changed);
-    }
     if (!still)
         m_replay.shown(canvas);
     m_shown = canvas;
     return std::reduce(m_changed.begin(), m_changed.end(), PixelRect(), std::bit_or());
+}
+
+void Renderer::drawKeepingChanges(Commands commands, std::size_t depth, std::size_t top)
+{
+    // What the areas held before is kept a part at a time, so that a large change takes no copy of the whole.
+    constexpr std::size_t PartPixels = 1 << 18;
+    std::vector<PixelRect> part;
+    std::size_t pixels = 0;
+    const auto drawPart = [&] {
+        m_replay.noteBefore(part, m_frame);
+        draw(commands, depth, top, part);
+        m_replay.noteAfter(part, m_frame);
+        part.clear();
+        pixels = 0;
+    };
+    for (const PixelRect& area : m_changed) {
+        const int rows = std::max(1, static_cast<int>(PartPixels / static_cast<std::size_t>(area.width())));
+        for (int y = area.top; y < area.bottom; y += rows) {
+            const PixelRect piece{area.left, y, area.right, std::min(area.bottom, y + rows)};
+            if (pixels + areaOf(piece) > PartPixels && !part.empty())
+                drawPart();
+            part.push_back(piece);
+            pixels += areaOf(piece);
+        }
+    }
+    if (!part.empty())
+        drawPart();
+    m_replay.keepStep(m_changed);
 }
 
 void Renderer::draw(Commands commands, std::size_t depth, std::size_t top, const std::vector<PixelRect>& areas)

@@ -38,6 +38,8 @@ private:
     /// Draws the areas, over the underlay that holds the first `depth` commands and under the top layer that holds the
     /// last `top`.
     void draw(Commands commands, std::size_t depth, std::size_t top, const std::vector<PixelRect>& areas);
+    /// Draws what changed, and keeps the pixels that it changed for when the same change comes again.
+    void drawKeepingChanges(Commands commands, std::size_t depth, std::size_t top);
     std::vector<PixelRect> difference(Commands shown, Commands next) const;
     /// Keeps the underlay holding as many first commands as the canvas shares with the one shown.
     void holdUnderlay(Commands commands);
