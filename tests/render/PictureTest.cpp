@@ -514,8 +514,8 @@ TEST_F(PictureTest, AChangeThatComesAgainIsLaidAsItWasDrawn)
     Node* avatar = scene->addChild(make<Sprite>("Avatar1.png"), {.at = {384, 512}, .scale = 1.5});
     Node* text = scene->addChild(make<Label>("Quillo", Font::system("sans", 40)), {.at = {384, 300}});
 
-    // The rays turn through six steps over and over; now and then the picture moves, the text comes or goes, or a
-    // frame stands still, so that the same canvases follow others, and others follow them.
+    // The rays turn through six steps over and over; now and then the picture moves, the text comes or goes, or the
+    // picture stands still, so that the same canvases follow others, and others follow them.
     for (const Size frame : {Size(270, 480), Size(1080, 1440)}) {
         chance::seed(3);
         Renderer running(Design, frame);
@@ -524,7 +524,10 @@ TEST_F(PictureTest, AChangeThatComesAgainIsLaidAsItWasDrawn)
             switch (chance::below(12)) {
             case 0: avatar->setPosition({chance::below(2) == 0 ? 384.0f : 300.0f, 512}); break;
             case 1: text->setVisible(!text->isVisible()); break;
-            case 2: break;
+            case 2:
+                if (chance::below(4) == 0)
+                    running.standsStill();
+                break;
             default: turn = (turn + 1) % 6; rays->setRotation(1.5f * static_cast<float>(turn));
             }
             running.render(record());
@@ -532,7 +535,7 @@ TEST_F(PictureTest, AChangeThatComesAgainIsLaidAsItWasDrawn)
             fresh.render(record());
             ASSERT_LE(largestDifference(running.frame(), fresh.frame()), 2) << round;
         }
-        EXPECT_GT(running.replayed(), 60u);
+        EXPECT_GT(running.replayed(), 40u);
     }
 }
 
