@@ -127,8 +127,7 @@ void Engine::draw()
 {
     const std::uint64_t changes = Node::changeCount();
     if (m_pictureIsUp && changes == m_changesShown) {
-        if (++m_stillFrames == StillFramesBeforeRest)
-            m_platform.standsStill();
+        countStillFrame();
         if (m_checksStill) {
             record();
             assert(*m_recorded == *m_shown && "a node changed what it draws without noting it");
@@ -138,13 +137,19 @@ void Engine::draw()
     m_changesShown = changes;
     record();
     if (m_pictureIsUp && *m_recorded == *m_shown) {
-        ++m_stillFrames;
+        countStillFrame();
         return;
     }
     m_stillFrames = 0;
     m_shown.swap(m_recorded);
     m_platform.present(*m_shown);
     m_pictureIsUp = true;
+}
+
+void Engine::countStillFrame()
+{
+    if (++m_stillFrames == StillFramesBeforeRest)
+        m_platform.standsStill();
 }
 
 void Engine::record()

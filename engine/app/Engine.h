@@ -52,6 +52,8 @@ public:
 
 private:
     void record();
+    /// The picture stood still for one more frame; after a while the platform is told.
+    void countStillFrame();
     void deliverInput();
     void handle(const InputEvent& event);
     void takeDueSteps();
