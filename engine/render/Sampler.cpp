@@ -94,13 +94,30 @@ struct Neighbours {
     {
         const Pack low = load(pixels);
         const Pack high = load(pixels + PackSize);
+#if defined(__clang__)
+        // Clang has no shuffle by places known only as it runs.
+        const auto pick = [&](Pack at) {
+            Pack picked{};
+            for (int i = 0; i < PackSize; ++i)
+                picked[i] = at[i] < PackSize ? low[at[i]] : high[at[i] - PackSize];
+            return picked;
+        };
+        return {pick(places), pick(places + 1)};
+#else
         return {__builtin_shuffle(low, high, places), __builtin_shuffle(low, high, places + 1)};
+#endif
     }
 
-    Pack either() const { return left | right; }
+    Pack either() const
+    {
+        return left | right;
+    }
 
     /// Each pixel blended with its neighbour.
-    Channels blend(const Channels& weight) const { return Channels::of(left).towards(Channels::of(right), weight); }
+    Channels blend(const Channels& weight) const
+    {
+        return Channels::of(left).towards(Channels::of(right), weight);
+    }
 };
 
 } // namespace
@@ -288,8 +305,15 @@ std::pair<int, int> Sampler::inked(int x, int y, int count) const
             else
                 return i;
         }
-        const auto all = std::views::iota(0, count);
-        return static_cast<int>(std::ranges::partition_point(all, outside) - all.begin());
+        int low = 0;
+        for (int high = count; low < high;) {
+            const int middle = low + (high - low) / 2;
+            if (outside(middle))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
     };
     const auto before = [&](int i) { return place(i) < toFirst; };
     const auto beyond = [&](int i) { return place(i) >= pastLast; };

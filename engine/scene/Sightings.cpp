@@ -104,11 +104,12 @@ std::vector<std::pair<Rect, float>> boxesHiddenBy(const std::vector<Sighting>& s
             copies[dynamic_cast<const Sprite&>(*sighting.node).getImage()].push_back(sighting.box);
     }
     std::set<std::string_view> patterns;
-    for (const auto& [image, boxes] : copies) {
-        const auto apart = [&boxes](const Rect& box) {
-            return std::ranges::count_if(boxes, [&box](const Rect& other) { return sharedArea(box, other) > 0; }) == 1;
+    for (const auto& [image, laid] : copies) {
+        const std::vector<Rect>& tiles = laid;
+        const auto apart = [&tiles](const Rect& box) {
+            return std::ranges::count_if(tiles, [&box](const Rect& other) { return sharedArea(box, other) > 0; }) == 1;
         };
-        if (std::ssize(boxes) >= PatternTiles && std::ranges::all_of(boxes, apart))
+        if (std::ssize(tiles) >= PatternTiles && std::ranges::all_of(tiles, apart))
             patterns.insert(image);
     }
 

@@ -61,7 +61,9 @@ void Stage::step(float dt)
     Image::ageUnused();
     // What a scene that went, or a large picture, held lies free between blocks that are still in use, where the
     // allocator keeps it.
-    if (scenes.takeDismissal() | Image::takeLargeGivenBack())
+    // Both are taken, whatever the first says.
+    const bool dismissed = scenes.takeDismissal();
+    if (Image::takeLargeGivenBack() || dismissed)
         giveBackFreeMemory();
     scheduler.prune();
     events.prune();

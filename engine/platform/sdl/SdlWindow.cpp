@@ -287,7 +287,7 @@ void SdlWindow::present(const Canvas& canvas, Size designSize)
     std::vector<SDL_Rect> places;
     for (const PixelRect& part : changed) {
         const SDL_Rect& rect =
-            places.emplace_back(area.left + part.left, area.top + part.top, part.width(), part.height());
+            places.emplace_back(SDL_Rect{area.left + part.left, area.top + part.top, part.width(), part.height()});
         if (inPlace)
             continue;
         SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.at(part.left, part.top), pitchOf(frame),
