@@ -44,8 +44,9 @@ void mix(Fingerprint& hash, const void* pointer)
     mix(hash, std::uint64_t{reinterpret_cast<std::uintptr_t>(pointer)});
 }
 
-/// Of every field of every command: the same for equal canvases, and for others as likely as two 128-bit hashes are.
-/// A shape is told by its address, and a picture too: pictures live as long as the program.
+/// Of every field of every command: the same for equal canvases, and for two others only by a chance that two hashes
+/// of 64 bits, mixed apart, share. A shape is told by its address, and a picture too: pictures live as long as the
+/// program.
 Fingerprint fingerprintOf(const Canvas& canvas)
 {
     Fingerprint hash{0xcbf29ce484222325, canvas.commands().size()};
