@@ -92,7 +92,7 @@ bool unpack(const std::vector<char>& packed, std::vector<T>& into, std::size_t c
 
 } // namespace
 
-Replay::Replay(std::size_t mostBytes) : m_mostBytes(mostBytes), m_seen(MostSeen) {}
+Replay::Replay(std::size_t framePixels) : m_mostBytes(framePixels * sizeof(Pixel)), m_seen(MostSeen) {}
 
 Replay::Seen* Replay::find(std::size_t id)
 {

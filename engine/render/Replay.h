@@ -17,7 +17,8 @@ namespace engine {
 /// canvases keep coming.
 class Replay {
 public:
-    explicit Replay(std::size_t mostBytes);
+    /// For a frame of that many pixels. It keeps at most as many bytes as the frame holds.
+    explicit Replay(std::size_t framePixels);
 
     /// What the frame changed from one canvas to the next: runs of pixels, packed.
     struct Step {
